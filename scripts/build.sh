@@ -1,0 +1,12 @@
+#!/bin/sh
+# Configures (once) and builds the program and its tests in a folder that the
+# scripts own, so a second run only rebuilds what changed.
+#   scripts/build.sh [build-folder [extra cmake arguments...]]
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$root/build"}
+[ $# -gt 0 ] && shift
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+fi
+cmake --build "$build" --parallel "$(nproc)"

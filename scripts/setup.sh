@@ -1,0 +1,34 @@
+#!/bin/sh
+# Installs the Debian packages the program needs to build, run and be
+# tested, and only those that are missing. Extra package groups can be named:
+#   scripts/setup.sh          building, running and testing
+#   scripts/setup.sh bench    also what the benchmarks measure against
+set -eu
+
+packages="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+libjpeg62-turbo-dev fonts-dejavu-core"
+for group in "$@"; do
+    case "$group" in
+    bench) packages="$packages libxml2-utils xvfb xdotool x11-utils time" ;;
+    fuzz) packages="$packages clang libclang-rt-dev" ;;
+    *) echo "setup.sh: unknown package group '$group'" >&2; exit 2 ;;
+    esac
+done
+
+missing=""
+for package in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $package"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=""
+else
+    sudo="sudo"
+fi
+echo "Installing:$missing"
+$sudo apt-get update -qq
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing

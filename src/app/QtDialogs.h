@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <memory>
+
+class QFileDialog;
+class QMessageBox;
+class QWidget;
+
+// The dialog seam as the user meets it: modal Qt message boxes titled with
+// the application title, and Qt's file dialogs.
+class QtDialogs : public IDialogs
+{
+public:
+    void ShowMessage(const QString& text) override;
+    bool AskYesNo(const QString& question) override;
+    void ShowError(const QString& text) override;
+    QString GetOpenFileName(const QString& filter) override;
+    QString GetSaveFileName(const QString& presetFileName, const QString& filter) override;
+};
+
+// The boxes and dialogs QtDialogs runs, built apart so that their settings
+// can be checked without running them.
+std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* parent, const QString& text);
+std::unique_ptr<QMessageBox> CreateQuestionBox(QWidget* parent, const QString& question);
+std::unique_ptr<QMessageBox> CreateErrorBox(QWidget* parent, const QString& text);
+std::unique_ptr<QFileDialog> CreateOpenDialog(QWidget* parent, const QString& filter);
+std::unique_ptr<QFileDialog> CreateSaveDialog(QWidget* parent, const QString& presetFileName,
+                                              const QString& filter);
+
+// "Description|pattern|Description|pattern" as Qt's file dialogs take it:
+// "Description (pattern);;Description (pattern)".
+QString QtFileFilter(const QString& filter);

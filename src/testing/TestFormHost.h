@@ -1,0 +1,22 @@
+#pragma once
+
+#include "WriteResult.h"
+
+#include <QString>
+
+// What the testing window needs of the main window. The main window offers
+// it; tests offer a double, so the testing window runs without it.
+class ITestFormHost
+{
+public:
+    virtual ~ITestFormHost() = default;
+
+    // Full path of the auto-save file.
+    virtual QString AutoSaveFilePath() = 0;
+    // Writes the current person's data and answer records to path.
+    virtual WriteResult WriteAnswerFile(const QString& path) = 0;
+    // The final save.
+    virtual void SaveAnswers() = 0;
+    // Shows the main window again.
+    virtual void ShowMainWindow() = 0;
+};

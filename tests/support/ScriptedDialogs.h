@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The test double of the dialog seam: records every box the program shows
+// and answers questions and file dialogs from queues. A box that the test
+// did not script fails the running test (instead of hanging on a modal box).
+// Installs itself on construction and uninstalls on destruction.
+class ScriptedDialogs : public IDialogs
+{
+public:
+    enum class Kind { Message, Question, Error, OpenFile, SaveFile };
+    struct Shown
+    {
+        Kind kind;
+        QString text;
+    };
+
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    // Scripted answers, taken in order.
+    void answerYes() { questionAnswers.enqueue(true); }
+    void answerNo() { questionAnswers.enqueue(false); }
+    void chooseFile(const QString& path) { fileAnswers.enqueue(path); }
+    void cancelFileDialog() { fileAnswers.enqueue(QString()); }
+
+    // Runs while a box is "open", as the user's other actions could then.
+    std::function<void(const Shown&)> whileShown;
+
+    QList<Shown> shown;
+    // The texts of all boxes shown, in order.
+    QStringList texts() const;
+    // The texts of the boxes of one kind.
+    QStringList texts(Kind kind) const;
+    // The preset file names the save dialogs were opened with.
+    QStringList savePresets;
+    // True when every scripted answer was used.
+    bool allAnswersUsed() const { return questionAnswers.isEmpty() && fileAnswers.isEmpty(); }
+    void clear();
+
+    void ShowMessage(const QString& text) override;
+    bool AskYesNo(const QString& question) override;
+    void ShowError(const QString& text) override;
+    QString GetOpenFileName(const QString& filter) override;
+    QString GetSaveFileName(const QString& presetFileName, const QString& filter) override;
+
+private:
+    void record(Kind kind, const QString& text);
+
+    QQueue<bool> questionAnswers;
+    QQueue<QString> fileAnswers;
+    IDialogs* previous = nullptr;
+};
