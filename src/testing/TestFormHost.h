@@ -4,6 +4,13 @@
 
 #include <QString>
 
+// Result of the testing window's completeness check.
+enum CompletionResult {
+    crContinue = 0, // stay in the testing window
+    crLeave = 1,    // leave without saving
+    crSave = 2,     // leave and save
+};
+
 // What the testing window needs of the main window. The main window offers
 // it; tests offer a double, so the testing window runs without it.
 class ITestFormHost

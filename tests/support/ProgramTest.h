@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Fonts.h"
+#include "WindowLook.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,10 +1,16 @@
-#include "Fonts.h"
+#include "WindowLook.h"
 
 #include <QStringList>
 
 namespace {
 const QStringList substitutes = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+
+QIcon& icon()
+{
+    static QIcon instance;
+    return instance;
 }
+} // namespace
 
 void InstallFontSubstitutions()
 {
@@ -17,4 +23,21 @@ QFont TahomaFont(int pixelSize)
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(pixelSize);
     return font;
+}
+
+QFont SansSerifFont(int pixelSize)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+const QIcon& AppIcon()
+{
+    return icon();
+}
+
+void SetAppIcon(const QIcon& appIcon)
+{
+    icon() = appIcon;
 }

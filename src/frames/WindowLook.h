@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+
+// What every window of the program shares: fonts, colours, the application
+// icon and the hint timing.
+
+// The windows name "Tahoma" and "MS Sans Serif", which a Debian machine does
+// not have; both map to one free family with Cyrillic, so every screen looks
+// the same on every machine.
+void InstallFontSubstitutions();
+
+// "Tahoma" at the given character height in pixels.
+QFont TahomaFont(int pixelSize = 13);
+// "MS Sans Serif" at the given character height in pixels.
+QFont SansSerifFont(int pixelSize = 13);
+
+// Background of the main and testing windows.
+inline QColor CreamColour()
+{
+    return QColor(255, 251, 240);
+}
+
+// How long a hint stays on screen, for the long help texts of the lamps.
+constexpr int HintHidePauseMs = 50000;
+
+// The one application icon. The splash creates it from the resource "icon";
+// every window takes it from here.
+const QIcon& AppIcon();
+void SetAppIcon(const QIcon& icon);
