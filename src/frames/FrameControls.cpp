@@ -1,5 +1,43 @@
 #include "FrameControls.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+namespace {
+// Below this character height a text is no longer comfortable to read.
+constexpr int SmallestPixelSize = 10;
+
+// The face the design gave the widget, remembered at its first fitting, so
+// a text set again (a hint of another test) starts from it.
+QFont DesignFont(QWidget* widget)
+{
+    const QVariant remembered = widget->property("designFont");
+    if (remembered.isValid())
+        return remembered.value<QFont>();
+    widget->setProperty("designFont", widget->font());
+    return widget->font();
+}
+
+template <typename Widget, typename Fits> void Fit(Widget* widget, Fits fits)
+{
+    const QFont design = DesignFont(widget);
+    if (widget->font() != design)
+        widget->setFont(design);
+    if (fits(widget))
+        return;
+    QFont font = design;
+    font.setStretch(QFont::SemiCondensed);
+    widget->setFont(font);
+    int pixelSize = QFontInfo(font).pixelSize();
+    while (!fits(widget) && pixelSize > SmallestPixelSize) {
+        font.setPixelSize(--pixelSize);
+        widget->setFont(font);
+    }
+}
+} // namespace
+
 void ClearButtons(const QList<QAbstractButton*>& buttons)
 {
     for (QAbstractButton* button : buttons) {
@@ -50,4 +88,45 @@ void FitLabelWidth(QLabel* label)
     const int needed = label->sizeHint().width();
     if (needed > label->width())
         label->resize(needed, label->height());
+}
+
+bool LabelTextFits(const QLabel* label)
+{
+    if (label->wordWrap())
+        return label->heightForWidth(label->width()) <= label->height();
+    const QSize needed = label->sizeHint();
+    return needed.width() <= label->width() && needed.height() <= label->height();
+}
+
+void FitLabelText(QLabel* label)
+{
+    Fit(label, LabelTextFits);
+}
+
+bool GroupTitleFits(const QGroupBox* box)
+{
+    if (box->title().isEmpty())
+        return true;
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.lineWidth = 1;
+    const QRect label =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const int textWidth = QFontMetrics(box->font()).horizontalAdvance(box->title());
+    return label.left() + textWidth <= box->width();
+}
+
+void FitGroupTitle(QGroupBox* box)
+{
+    Fit(box, GroupTitleFits);
+}
+
+void FitFrameTexts(QWidget* frame)
+{
+    for (QLabel* label : frame->findChildren<QLabel*>())
+        FitLabelText(label);
+    for (QGroupBox* box : frame->findChildren<QGroupBox*>())
+        FitGroupTitle(box);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QList>
 #include <QString>
@@ -24,3 +25,14 @@ QString NumberedAnswer(const QList<QAbstractButton*>& buttons);
 // A label that is as wide as its text: widened when the face of this machine
 // needs more room than the design gave, never narrowed.
 void FitLabelWidth(QLabel* label);
+
+// The designs were drawn for faces this machine may not have; a wider face
+// must not cut texts off. A fixed label whose text does not fit its box is
+// drawn condensed and, if that is not enough, smaller; so is a group box
+// caption that does not fit the box's width.
+bool LabelTextFits(const QLabel* label);
+void FitLabelText(QLabel* label);
+bool GroupTitleFits(const QGroupBox* box);
+void FitGroupTitle(QGroupBox* box);
+// Both, for every label and group box of a frame.
+void FitFrameTexts(QWidget* frame);

@@ -1,5 +1,6 @@
 #include "PhraseChoiceFrame.h"
 
+#include "FrameControls.h"
 #include "ui_PhraseChoiceFrame.h"
 
 TPhraseChoiceFrame::TPhraseChoiceFrame(QWidget* parent, const QString& instruction, const QString& note)
@@ -9,6 +10,7 @@ TPhraseChoiceFrame::TPhraseChoiceFrame(QWidget* parent, const QString& instructi
     ui->Label3->setText(instruction);
     ui->Label4->setText(note);
     AttachControls(ui->Answer1, ui->Answer2);
+    FitFrameTexts(this);
 }
 
 TPhraseChoiceFrame::~TPhraseChoiceFrame() = default;

@@ -41,8 +41,10 @@ void TPhraseFrame::AttachControls(TWrappingRadioButton* answer1, TWrappingRadioB
 void TPhraseFrame::Prepare()
 {
     BindItems(RecordLength, 1);
-    if (hint)
+    if (hint) {
         hint->setText(DisplayText(Test ? Test->Hint : QString()));
+        FitLabelText(hint);
+    }
 }
 
 void TPhraseFrame::ShowItem(int index)

@@ -1,5 +1,6 @@
 #include "StatementFrame.h"
 
+#include "FrameControls.h"
 #include "ui_StatementFrame.h"
 
 namespace {
@@ -15,6 +16,7 @@ TStatementFrame::TStatementFrame(QWidget* parent)
     : TTestFrame(parent), ui(std::make_unique<Ui::TStatementFrame>())
 {
     ui->setupUi(this);
+    FitFrameTexts(this);
 }
 
 TStatementFrame::~TStatementFrame() = default;

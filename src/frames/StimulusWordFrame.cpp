@@ -13,6 +13,7 @@ TStimulusWordFrame::TStimulusWordFrame(QWidget* parent)
     : TTestFrame(parent), ui(std::make_unique<Ui::TStimulusWordFrame>())
 {
     ui->setupUi(this);
+    FitFrameTexts(this);
 }
 
 TStimulusWordFrame::~TStimulusWordFrame() = default;

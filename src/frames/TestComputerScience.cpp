@@ -30,6 +30,7 @@ TComputerScienceFrame::TComputerScienceFrame(QWidget* parent)
 {
     ui->setupUi(this);
     FitLabelWidth(ui->Label1);
+    FitFrameTexts(this);
 }
 
 TComputerScienceFrame::~TComputerScienceFrame() = default;

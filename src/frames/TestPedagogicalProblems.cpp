@@ -18,6 +18,7 @@ TPedagogicalProblemsFrame::TPedagogicalProblemsFrame(QWidget* parent)
     : TTestFrame(parent), ui(std::make_unique<Ui::TPedagogicalProblemsFrame>())
 {
     ui->setupUi(this);
+    FitFrameTexts(this);
 }
 
 TPedagogicalProblemsFrame::~TPedagogicalProblemsFrame() = default;

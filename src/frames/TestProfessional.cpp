@@ -16,6 +16,7 @@ TProfessionalFrame::TProfessionalFrame(QWidget* parent)
 {
     ui->setupUi(this);
     FitLabelWidth(ui->Label1);
+    FitFrameTexts(this);
 }
 
 TProfessionalFrame::~TProfessionalFrame() = default;

@@ -1,5 +1,6 @@
 #include "TestSelfRate.h"
 
+#include "FrameControls.h"
 #include "ui_TestSelfRate.h"
 
 namespace {
@@ -15,6 +16,7 @@ TSelfRateFrame::TSelfRateFrame(QWidget* parent)
     : TTestFrame(parent), ui(std::make_unique<Ui::TSelfRateFrame>())
 {
     ui->setupUi(this);
+    FitFrameTexts(this);
 }
 
 TSelfRateFrame::~TSelfRateFrame() = default;
