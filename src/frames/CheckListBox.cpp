@@ -38,6 +38,11 @@ TCheckListBox::TCheckListBox(QWidget* parent) : QListWidget(parent)
     setWrapping(true);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
+    // The entries fill whole columns of whole rows; a scroll bar would only
+    // take a row away (a frame offers at most nine entries, which six
+    // columns of two rows hold).
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     UpdateGrid();

@@ -32,7 +32,20 @@ void TWrappingRadioButton::SetCaption(const QString& caption)
     escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
     setText(escaped);
     updateGeometry();
+    UpdateOverflowTip();
     update();
+}
+
+void TWrappingRadioButton::UpdateOverflowTip()
+{
+    const bool cutOff = TextHeight(CaptionFont(), width() - TextLeft()) > height() - 2 * VerticalMargin;
+    setToolTip(cutOff ? QString(text()).replace(QLatin1String("&&"), QLatin1String("&")) : QString());
+}
+
+void TWrappingRadioButton::resizeEvent(QResizeEvent* event)
+{
+    QRadioButton::resizeEvent(event);
+    UpdateOverflowTip();
 }
 
 int TWrappingRadioButton::IndicatorWidth() const
@@ -148,7 +161,9 @@ bool TWrappingRadioButton::hitButton(const QPoint& pos) const
 
 void TWrappingRadioButton::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         updateGeometry();
+        UpdateOverflowTip();
+    }
     QRadioButton::changeEvent(event);
 }

@@ -9,7 +9,9 @@
 // selects it.
 //
 // A caption that does not fit the button's height even when wrapped is drawn
-// in a smaller size, so a long option is always readable in full.
+// in a smaller size, so a long option is always readable in full; one that
+// would not fit even at the smallest size also shows whole as the button's
+// tool tip.
 class TWrappingRadioButton : public QRadioButton
 {
     Q_OBJECT
@@ -38,10 +40,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int IndicatorWidth() const;
     int IndicatorHeight() const;
     int TextLeft() const;
     int TextHeight(const QFont& font, int width) const;
+    void UpdateOverflowTip();
 };
