@@ -3,10 +3,7 @@
 
 #include "Dialogs.h"
 #include "TestBaseFrame.h"
-#if __has_include("TestFrames.h")
 #include "TestFrames.h"
-#define HAVE_TEST_FRAMES 1
-#endif
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -73,11 +70,8 @@ QPixmap LampPicture()
 } // namespace
 
 TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TTestForm>()), Host(host)
+    : QWidget(parent), ui(std::make_unique<Ui::TTestForm>()), Host(host), CreateFrame(&CreateTestFrame)
 {
-#ifdef HAVE_TEST_FRAMES
-    CreateFrame = &CreateTestFrame;
-#endif
     ui->setupUi(this);
     // Leaving the testing window goes back to the main window; it never
     // ends the program.
