@@ -325,6 +325,11 @@ constexpr int MaximumDepth = 256;
 constexpr int MaximumAttributes = 100;
 constexpr int MaximumEntityDeclarations = 1024;
 constexpr int MaximumNumber = 255;
+// Far beyond any real file (ten thousand persons take some 16 MB); what is
+// read is held several times over, so a file of gigabytes would take all
+// the memory there is before it could be refused.
+constexpr qint64 MaximumFileSize = qint64(64) << 20;
+const QString TooLargeMessage = FormatMessage(QStringLiteral("файл слишком большой"));
 
 // "An optionally signed decimal integer" in 32 bits; nothing else converts.
 std::optional<int> ToInteger(QStringView text)
@@ -844,6 +849,11 @@ private:
 
 ReadResult Parse(const QByteArray& contents)
 {
+    if (contents.size() > MaximumFileSize) {
+        ReadResult result;
+        result.Error = TooLargeMessage;
+        return result;
+    }
     return TReader(contents).Run();
 }
 
@@ -853,6 +863,11 @@ ReadResult Read(const QString& path)
     if (!file.open(QIODevice::ReadOnly)) {
         ReadResult result;
         result.Error = XmlMessage;
+        return result;
+    }
+    if (file.size() > MaximumFileSize) {
+        ReadResult result;
+        result.Error = TooLargeMessage;
         return result;
     }
     return Parse(file.readAll());
