@@ -680,6 +680,33 @@ private slots:
         QCOMPARE(built.answers(), QStringList({"", "", "", written}));
     }
 
+    // The testing window may show an item while the frame is still hidden.
+    void hiddenFrameShowsAndStores_data() { itemsBeyondTheTest_data(); }
+    void hiddenFrameShowsAndStores()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, stored);
+        QFETCH(QString, written);
+        ScriptedDialogs dialogs;
+        Built built(kind, {"", stored, ""});
+        TTestFrame* frame = built.frame;
+        QVERIFY(frame);
+        frame->hide();
+        frame->ShowItem(1);
+        frame->StoreAnswer(1);
+        frame->ShowItem(0);
+        frame->StoreAnswer(0);
+        // Computer science has no entries beyond the items, but here item 1
+        // is a real item with three options.
+        QCOMPARE(built.answers(), QStringList({"", kind == "Computer science" ? stored : written, ""}));
+        QVERIFY(dialogs.texts().isEmpty());
+        frame->show();
+        frame->ShowItem(1);
+        QVERIFY(CheckedAnswer(frame) != -2); // never two buttons at once
+        frame->StoreAnswer(1);
+        QCOMPARE(built.answers()[1], kind == "Computer science" ? stored : written);
+    }
+
     void typedQuestionTextIsNotKept_data()
     {
         QTest::addColumn<QString>("kind");
