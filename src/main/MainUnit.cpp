@@ -264,8 +264,9 @@ void TMainForm::FormClose(QCloseEvent* event)
     }
     event->accept();
     // The splash is the principal window and outlives this one, so closing
-    // here has to end the program itself.
-    QCoreApplication::quit();
+    // here has to end the program itself. Leaving the event loop directly
+    // does not send the other (hidden) windows a close request of their own.
+    QCoreApplication::exit(0);
 }
 
 void TMainForm::LastNameEditChange()
