@@ -417,6 +417,7 @@ void TestMainForm::tipHint()
 
     auto* lamp = w.child<QLabel>("TipImage");
     QCOMPARE(lamp->toolTip(), DisplayText(w.form.TipHint()));
+    QCOMPARE(lamp->toolTipDuration(), HintHidePauseMs);
     // Hovering shows the whole help text.
     QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), lamp->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(lamp, &hover);
