@@ -111,7 +111,8 @@ int LineOfPosition(const QByteArray& text, qsizetype position)
 }
 
 // Reads and checks one bank; returns the problem found, or the empty text.
-QString ReadBank(const QString& path, const TBankEntry& entry, TDynamicStringArray& items)
+QString ReadBank(TJsonReader& reader, const QString& path, const TBankEntry& entry,
+                 TDynamicStringArray& items)
 {
     // Banks among the resources are stored uncompressed and read in place.
     QByteArray data;
@@ -127,7 +128,6 @@ QString ReadBank(const QString& path, const TBankEntry& entry, TDynamicStringArr
         data = file.readAll();
     }
 
-    TJsonReader reader;
     TJsonValue bank;
     if (!reader.Read(data, bank))
         return u"текст не является правильным документом JSON в кодировке UTF-8 (ошибка в строке %1)"_s.arg(
@@ -231,10 +231,11 @@ QString LoadItemBanks(TItemBanks& banks, const QString& root)
 {
     InitialiseBankResources();
     TItemBanks loaded;
+    TJsonReader reader;
     for (const TBankEntry& entry : BankInventory()) {
         const QString path = ItemBankPath(root, entry.Module, entry.Test);
         TDynamicStringArray items;
-        const QString problem = ReadBank(path, entry, items);
+        const QString problem = ReadBank(reader, path, entry, items);
         if (!problem.isEmpty())
             return u"Ошибка в банке заданий «%1» (файл %2): %3."_s.arg(Key(entry.Module, entry.Test), path,
                                                                        problem);
