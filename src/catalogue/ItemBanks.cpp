@@ -77,7 +77,7 @@ QString FileBaseName(const QString& test)
     return name;
 }
 
-// "строка", "строки", "строк" after a number.
+// A count with the noun in the form Russian wants after it: "1 строку", "3 строки", "5 строк".
 QString CountOf(int count, const QString& one, const QString& few, const QString& many)
 {
     const int lastTwo = count % 100;

@@ -10,6 +10,13 @@
 // resources, one per module and test, so that the wording can be edited
 // without touching the code. They are all loaded and checked once at
 // start-up, before the catalogue is built.
+//
+// A bank file is UTF-8 JSON:
+//   {"module": "SchoolManager", "test": "Professional",
+//    "records": [["161", "question", "option 1", "option 2", "option 3"], ...]}
+// with the records in bank order (for kinds with variants: variant 1 of
+// every item, then variant 2, ...); each record holds the record size of its
+// test kind in non-empty strings, and the bank its fixed number of strings.
 
 // The banks loaded so far, by module and test name.
 class TItemBanks
