@@ -263,8 +263,15 @@ WriteResult Write(const QString& path, const TPersonalData& data, const TPerson&
         file.cancelWriting();
         return failure(QStringLiteral("Не удалось записать файл на диск"), why);
     }
-    if (!file.commit())
-        return failure(QStringLiteral("Не удалось заменить файл"), file.errorString());
+    errno = 0;
+    if (!file.commit()) {
+        // The rename's own reason says more than QSaveFile's message.
+        const int error = errno;
+        QString why = file.errorString();
+        if (error != 0)
+            why += QStringLiteral(" (%1)").arg(SystemError(error));
+        return failure(QStringLiteral("Не удалось заменить файл"), why);
+    }
 
     QFileInfo written(path);
     const QString canonical = written.canonicalFilePath();
@@ -354,6 +361,8 @@ public:
     {
         if (index >= count)
             return 0;
+        if (width == 1)
+            return char32_t(static_cast<unsigned char>(bytes.constData()[index]));
         const auto* unit = reinterpret_cast<const unsigned char*>(bytes.constData()) + index * width;
         char32_t value = 0;
         for (int i = 0; i < width; ++i)
@@ -372,6 +381,10 @@ public:
 
     qsizetype Find(char32_t unit, qsizetype from) const
     {
+        if (width == 1 && from < count) {
+            const void* found = std::memchr(bytes.constData() + from, int(unit), size_t(count - from));
+            return found ? static_cast<const char*>(found) - bytes.constData() : count;
+        }
         while (from < count && At(from) != unit)
             ++from;
         return from;
@@ -389,6 +402,8 @@ public:
 
     qsizetype CountOf(char32_t unit) const
     {
+        if (width == 1)
+            return qsizetype(std::count(bytes.cbegin(), bytes.cend(), char(unit)));
         qsizetype found = 0;
         for (qsizetype i = 0; i < count; ++i)
             found += At(i) == unit;
@@ -508,8 +523,7 @@ private:
             CheckEntityExpansion();
             break;
         case QXmlStreamReader::EntityReference:
-            // An entity the document declares but does not define here is
-            // never fetched from elsewhere.
+            // An entity defined outside the document is never fetched.
             xml.raiseError(QStringLiteral("Unresolved entity"));
             break;
         default:
@@ -538,7 +552,7 @@ private:
                 indexes.insert(declarations.at(i).name(), i);
             std::vector<qint64> lengths(declarations.size(), -1);
             for (qsizetype i = 0; i < declarations.size(); ++i)
-                longest = std::max(longest, ExpandedLength(i, declarations, indexes, lengths, 0));
+                longest = std::max(longest, ExpandedLength(i, declarations, indexes, lengths));
         }
         const qint64 limit = xml.entityExpansionLimit();
         const qint64 references = units.CountOf(u'&');
@@ -548,13 +562,12 @@ private:
     }
 
     static qint64 ExpandedLength(qsizetype index, const QXmlStreamEntityDeclarations& declarations,
-                                 const QHash<QStringView, qsizetype>& indexes, std::vector<qint64>& lengths,
-                                 int level)
+                                 const QHash<QStringView, qsizetype>& indexes, std::vector<qint64>& lengths)
     {
+        // The recursion goes no deeper than the number of declarations, which
+        // is limited before parsing.
         if (lengths[index] >= 0)
             return lengths[index];
-        if (level > 64)
-            return 0;
         lengths[index] = 0; // a reference cycle counts as nothing; the parser refuses it
         const QStringView text = declarations.at(index).value();
         qint64 length = 0;
@@ -565,7 +578,7 @@ private:
                 ++length;
                 continue;
             }
-            length += std::max<qint64>(1, ExpandedLength(*named, declarations, indexes, lengths, level + 1));
+            length += std::max<qint64>(1, ExpandedLength(*named, declarations, indexes, lengths));
             length = std::min<qint64>(length, qint64(1) << 40);
             i = end;
         }
@@ -822,8 +835,10 @@ ReadResult Parse(const QByteArray& contents)
 
 ReadResult Read(const QString& path)
 {
+    // Only a regular file: a pipe would block the opening and a device like
+    // /dev/zero would never end.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.isSequential()) {
         ReadResult result;
         result.Error = XmlMessage;
         return result;
