@@ -161,23 +161,23 @@ private:
 void AppendArtifact(TDocumentBuilder& document, const TArtifact& artifact)
 {
     const QString code = TDocumentBuilder::Attribute(u"code", Escaped(artifact.Code, TEscape::Attribute));
-    QStringList answerLines;
-    std::vector<qsizetype> written;
+    // An answer that nothing of is left to write counts as unanswered.
+    std::vector<std::pair<qsizetype, QString>> answers;
     for (qsizetype i = 0; i < artifact.Answers.size(); ++i) {
-        if (!Escaped(artifact.Answers.at(i), TEscape::Text).isEmpty())
-            written.push_back(i);
+        if (QString escaped = Escaped(artifact.Answers.at(i), TEscape::Text); !escaped.isEmpty())
+            answers.emplace_back(i, std::move(escaped));
     }
-    if (written.empty()) {
+    if (answers.empty()) {
         document.EmptyElement(3, u"artifact", code);
         return;
     }
     document.StartTag(3, u"artifact", code);
-    for (const qsizetype i : written) {
+    for (const auto& [i, answer] : answers) {
         QString attributes = TDocumentBuilder::Attribute(u"number", QString::number(i + 1));
-        const int variant = i < artifact.Variants.size() ? artifact.Variants.at(i) : 0;
+        const int variant = artifact.Variants.value(i);
         if (variant > 0)
             attributes += TDocumentBuilder::Attribute(u"variant", QString::number(variant));
-        document.TextElement(4, u"answer", Escaped(artifact.Answers.at(i), TEscape::Text), attributes);
+        document.TextElement(4, u"answer", answer, attributes);
     }
     document.EndTag(3, u"artifact");
 }

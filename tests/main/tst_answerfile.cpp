@@ -647,6 +647,9 @@ private slots:
         QCOMPARE(read.Persons.empty(), !message.isEmpty());
         QVERIFY2(elapsed < 500, qPrintable(QString("%1 ms").arg(elapsed)));
 
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the address sanitizer's own bookkeeping hides what the reader takes");
+#endif
         const long growth = PeakGrowth([&contents] { AnswerFile::Parse(contents); });
         if (growth < 0)
             QSKIP("this system cannot measure the peak memory of a process");
