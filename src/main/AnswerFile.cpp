@@ -1,5 +1,6 @@
 #include "AnswerFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -469,8 +470,13 @@ bool ExceedsParserLimits(const TCodeUnits& units)
 class TReader
 {
 public:
-    explicit TReader(const QByteArray& contents) : contents(contents), units(contents), xml(contents)
+    explicit TReader(const QByteArray& contents)
+        : contents(contents), units(this->contents), source(&this->contents)
     {
+        // Through a device the parser decodes a few kilobytes at a time; given
+        // the bytes it would decode the whole file into one string first.
+        source.open(QIODevice::ReadOnly);
+        xml.setDevice(&source);
         // Names are matched as written, prefix included.
         xml.setNamespaceProcessing(false);
         // Every answer slot costs memory; a file may ask for a few for each
@@ -816,8 +822,9 @@ private:
         return !xml.hasError();
     }
 
-    const QByteArray& contents;
+    QByteArray contents;
     TCodeUnits units;
+    QBuffer source;
     QXmlStreamReader xml;
     int depth = 0;
     qsizetype slotBudget = 0;
