@@ -576,6 +576,14 @@ private slots:
                 attributes += " a" + QByteArray::number(i) + "=''";
             return attributes;
         }() + "/>" << XmlMessage;
+        QTest::newRow("many attributes in UTF-16") << [&] {
+            QString tag = "<persons";
+            for (int i = 0; tag.size() < megabyte / 2; ++i)
+                tag += " a" + QString::number(i) + "=''";
+            tag += "/>";
+            return QByteArray("\xFF\xFE") +
+                   QByteArray(reinterpret_cast<const char*>(tag.utf16()), tag.size() * 2);
+        }() << XmlMessage;
         QTest::newRow("many namespaces") << "<persons" + [&] {
             QByteArray attributes;
             for (int i = 0; attributes.size() < megabyte; ++i)
