@@ -107,7 +107,19 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     UpdateNextButton();
 }
 
-TTestForm::~TTestForm() = default;
+TTestForm::~TTestForm()
+{
+    // The controls go first, while this class's fields still exist, and
+    // without any handler of this class reacting to their removal.
+    AutoSaveTimer->stop();
+    ui->TestGroupsControl->blockSignals(true);
+    Frames.clear();
+    FramesByGroup.clear();
+    TestSelectors.clear();
+    ItemSelectors.clear();
+    CurrentGroup = CurrentTest = CurrentItem = -1;
+    delete ui->FormPanel;
+}
 
 void TTestForm::SetFrameFactory(FrameFactory factory)
 {

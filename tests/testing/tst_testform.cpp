@@ -274,6 +274,12 @@ private slots:
         QVERIFY(!autoSaveTimer()->isSingleShot());
         QVERIFY(!autoSaveTimer()->isActive());
         QCOMPARE(lamp()->toolTipDuration(), HintHidePauseMs);
+        // Without a lamp picture in the resources the lamp is an empty
+        // label that still holds the hint.
+        if (QFile::exists(":/lamp"))
+            QCOMPARE(lamp()->pixmap().size(), QSize(16, 26));
+        else
+            QVERIFY(lamp()->pixmap().isNull());
         QCOMPARE(tabs()->count(), 0);
         QVERIFY(!form->isVisible());
     }
