@@ -505,6 +505,13 @@ void TTestForm::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Ctrl+Tab turns the pages from anywhere in the window, also from the
+    // buttons below the pages.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (event->modifiers() & Qt::ControlModifier)) {
+        QCoreApplication::sendEvent(ui->TestGroupsControl, event);
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -513,6 +513,8 @@ private slots:
         QTest::newRow("left arrow on the tab bar") << "left" << 0;
         QTest::newRow("Ctrl+Tab in the frame") << "ctrl+tab" << 2;
         QTest::newRow("Ctrl+Shift+Tab in the frame") << "ctrl+shift+tab" << 0;
+        QTest::newRow("Ctrl+Tab on Далее") << "ctrl+tab on next" << 2;
+        QTest::newRow("Ctrl+Shift+Tab on Выход") << "ctrl+shift+tab on exit" << 0;
     }
     void tabSwitchByTheUser()
     {
@@ -534,6 +536,10 @@ private slots:
             QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
         else if (how == "ctrl+shift+tab")
             QTest::keyClick(edit, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        else if (how == "ctrl+tab on next")
+            QTest::keyClick(nextButton(), Qt::Key_Tab, Qt::ControlModifier);
+        else if (how == "ctrl+shift+tab on exit")
+            QTest::keyClick(exitButton(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
 
         // The answer on screen is stored first; the new tab opens on its
         // first test and first item.
