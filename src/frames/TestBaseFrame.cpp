@@ -1,5 +1,7 @@
 #include "TestBaseFrame.h"
 
+#include "WindowLook.h"
+
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -10,6 +12,9 @@ QRandomGenerator& generator()
     static QRandomGenerator instance(1u);
     return instance;
 }
+
+// An answer record is never created for more than this many items.
+constexpr int MaximumItemCount = 255;
 } // namespace
 
 QRandomGenerator& VariantGenerator()
@@ -22,7 +27,12 @@ void SeedVariantGenerator(quint32 seed)
     generator().seed(seed);
 }
 
-TTestFrame::TTestFrame(QWidget* parent) : QFrame(parent) {}
+TTestFrame::TTestFrame(QWidget* parent) : QFrame(parent)
+{
+    // Frame texts are 13-pixel "MS Sans Serif"; the designs name "Tahoma"
+    // (family only) where a control differs, and inherit the size from here.
+    setFont(SansSerifFont(13));
+}
 
 TTestFrame::~TTestFrame() = default;
 
@@ -35,7 +45,9 @@ void TTestFrame::ShowItem(int) {}
 void TTestFrame::BindArtifact(int count)
 {
     Artifact = nullptr;
-    count = std::clamp(count, 0, 255);
+    if (!Person || !Test)
+        return;
+    count = std::clamp(count, 0, MaximumItemCount);
     for (const auto& record : Person->Artifacts) {
         if (record->Code == Test->Name) {
             Artifact = record.get();
@@ -48,16 +60,74 @@ void TTestFrame::BindArtifact(int count)
         Person->AddArtifact(std::move(created));
         return;
     }
-    while (Artifact->Answers.size() < count) {
+    // Never shortened. The two lists are lengthened one by one, so a record
+    // whose lists came in with different lengths still has a variant for
+    // every item offered.
+    while (Artifact->Answers.size() < count)
         Artifact->Answers.append(QString());
+    while (Artifact->Variants.size() < count)
         Artifact->Variants.append(0);
-    }
 }
 
 void TTestFrame::DrawVariants(int variantCount)
 {
+    if (!Artifact || variantCount < 1)
+        return;
     for (int& variant : Artifact->Variants) {
         if (variant == 0)
             variant = static_cast<int>(VariantGenerator().bounded(1, variantCount + 1));
     }
+}
+
+void TTestFrame::BindItems(int length, int variants)
+{
+    recordLength = std::max(length, 1);
+    variantCount = std::max(variants, 1);
+    const int stringCount = Test ? static_cast<int>(Test->Items.size()) : 0;
+    itemCount = stringCount / (recordLength * variantCount);
+    BindArtifact(itemCount);
+    if (variantCount > 1)
+        DrawVariants(variantCount);
+}
+
+int TTestFrame::RecordStart(int index) const
+{
+    if (index < 0 || index >= itemCount)
+        return -1;
+    int variant = 1;
+    if (variantCount > 1 && Artifact) {
+        variant = Artifact->Variants.value(index, 1);
+        if (variant < 1 || variant > variantCount)
+            variant = 1;
+    }
+    return recordLength * (itemCount * (variant - 1) + index);
+}
+
+QString TTestFrame::ItemString(int stringIndex) const
+{
+    if (!Test || stringIndex < 0 || stringIndex >= Test->Items.size())
+        return QString();
+    return Test->Items.at(stringIndex);
+}
+
+QString TTestFrame::RecordText(int index, int role) const
+{
+    const int start = RecordStart(index);
+    if (start < 0 || role < 0 || role >= recordLength)
+        return QString();
+    return DisplayText(ItemString(start + role));
+}
+
+QString TTestFrame::StoredAnswer(int index) const
+{
+    if (!Artifact)
+        return QString();
+    return Artifact->Answers.value(index);
+}
+
+void TTestFrame::WriteAnswer(int index, const QString& answer)
+{
+    if (!Artifact || index < 0 || index >= Artifact->Answers.size())
+        return;
+    Artifact->Answers[index] = answer;
 }

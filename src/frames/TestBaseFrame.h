@@ -33,10 +33,40 @@ public:
     // Test->Name) or creates it, and makes it hold at least count entries.
     void BindArtifact(int count);
 
+    // The item count of the last Prepare: whole groups of r x k strings.
+    int ItemCount() const { return itemCount; }
+
 protected:
     // Every zero entry of Artifact->Variants becomes a uniform draw of 1..k;
     // entries already drawn (or read from a file) stay.
     void DrawVariants(int variantCount);
+
+    // What every kind's Prepare starts with: the item count from records of
+    // recordLength strings in variantCount blocks, the bound record, and the
+    // variant draw for the kinds with more than one block.
+    void BindItems(int recordLength, int variantCount);
+
+    // Index in Test->Items where the record of item index begins, or -1 when
+    // the index addresses no item (a record longer than the test). A stored
+    // variant outside 1..k (a foreign or edited file) shows the first block;
+    // the stored number itself is left alone.
+    int RecordStart(int index) const;
+
+    // Test->Items[stringIndex], or the empty text outside the list.
+    QString ItemString(int stringIndex) const;
+    // String role of the record of item index, ready for showing (line
+    // breaks as LF); the empty text when the index addresses no item.
+    QString RecordText(int index, int role) const;
+
+    // Artifact->Answers[index], or the empty text outside the record.
+    QString StoredAnswer(int index) const;
+    // Writes Artifact->Answers[index]; an index outside the record is ignored.
+    void WriteAnswer(int index, const QString& answer);
+
+private:
+    int itemCount = 0;
+    int recordLength = 1;
+    int variantCount = 1;
 };
 
 // The one process-wide generator the variant draw uses. The main window

@@ -1,0 +1,81 @@
+#include "TestComputerScience.h"
+
+#include "FrameControls.h"
+#include "RichTextView.h"
+#include "ui_TestComputerScience.h"
+
+#include <QTextEdit>
+
+namespace {
+constexpr int RecordLength = 3;
+constexpr int VariantCount = 2;
+// Roles in a record; string 0 is the task code, which is never shown.
+constexpr int TaskRole = 1;
+constexpr int OptionCountRole = 2;
+const QChar DocumentMark = QLatin1Char('$');
+
+// K as written in the record; anything but a decimal number gives no options.
+int OptionCount(const QString& text)
+{
+    bool isNumber = false;
+    const int count = text.trimmed().toInt(&isNumber, 10);
+    if (!isNumber || count < 0)
+        return 0;
+    return std::min(count, TComputerScienceFrame::MaximumOptionCount);
+}
+} // namespace
+
+TComputerScienceFrame::TComputerScienceFrame(QWidget* parent)
+    : TTestFrame(parent), ui(std::make_unique<Ui::TComputerScienceFrame>())
+{
+    ui->setupUi(this);
+    FitLabelWidth(ui->Label1);
+    FitFrameTexts(this);
+}
+
+TComputerScienceFrame::~TComputerScienceFrame() = default;
+
+void TComputerScienceFrame::Prepare()
+{
+    BindItems(RecordLength, VariantCount);
+    if (!TaskView) {
+        TaskView = CreateRichTextView(this, QStringLiteral("TaskView"), QRect(16, 55, 900, 440));
+        setTabOrder(TaskView, ui->AnswersCheckListBox);
+    }
+}
+
+void TComputerScienceFrame::ShowItem(int index)
+{
+    const QString task = RecordText(index, TaskRole);
+    if (TaskView) {
+        if (task.startsWith(DocumentMark))
+            ShowTaskDocument(TaskView, task.mid(1));
+        else
+            ShowPlainText(TaskView, task);
+    }
+
+    TCheckListBox* options = ui->AnswersCheckListBox;
+    options->clear();
+    const int count = OptionCount(RecordText(index, OptionCountRole));
+    for (int option = 1; option <= count; ++option)
+        options->AddEntry(QString::number(option));
+
+    // Every digit of the answer ticks its entry; other characters and
+    // digits beyond the options tick nothing.
+    for (const QChar character : StoredAnswer(index)) {
+        const int option = character.digitValue();
+        if (character.unicode() >= '1' && character.unicode() <= '9' && option <= count)
+            options->SetChecked(option - 1, true);
+    }
+}
+
+void TComputerScienceFrame::StoreAnswer(int index)
+{
+    QString answer;
+    const TCheckListBox* options = ui->AnswersCheckListBox;
+    for (int i = 0; i < options->count(); ++i) {
+        if (options->Checked(i))
+            answer += options->item(i)->text();
+    }
+    WriteAnswer(index, answer);
+}

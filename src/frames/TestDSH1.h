@@ -1,0 +1,20 @@
+#pragma once
+
+#include "PhraseFrame.h"
+
+#include <memory>
+
+namespace Ui {
+class TDSH1Frame;
+}
+
+// "DSH-1"
+class TDSH1Frame : public TPhraseFrame
+{
+public:
+    explicit TDSH1Frame(QWidget* parent = nullptr);
+    ~TDSH1Frame() override;
+
+private:
+    std::unique_ptr<Ui::TDSH1Frame> ui;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "StimulusWordFrame.h"
+
+// "DSH-4": stimulus words with three characteristics each.
+class TDSH4Frame : public TStimulusWordFrame
+{
+public:
+    using TStimulusWordFrame::TStimulusWordFrame;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "PhraseChoiceFrame.h"
+
+// "Educational process": pairs of phrases about the motives of one's work.
+class TEducationalProcessFrame : public TPhraseChoiceFrame
+{
+public:
+    explicit TEducationalProcessFrame(QWidget* parent = nullptr);
+};

@@ -1,0 +1,56 @@
+#include "TestPedagogicalProblems.h"
+
+#include "FrameControls.h"
+#include "RichTextView.h"
+#include "ui_TestPedagogicalProblems.h"
+
+#include <QTextEdit>
+
+namespace {
+constexpr int RecordLength = 8;
+constexpr int VariantCount = 2;
+// Roles in a record; string 0 is the problem code, which is never shown.
+constexpr int SituationRole = 1;
+constexpr int FirstActionRole = 2;
+} // namespace
+
+TPedagogicalProblemsFrame::TPedagogicalProblemsFrame(QWidget* parent)
+    : TTestFrame(parent), ui(std::make_unique<Ui::TPedagogicalProblemsFrame>())
+{
+    ui->setupUi(this);
+    FitFrameTexts(this);
+}
+
+TPedagogicalProblemsFrame::~TPedagogicalProblemsFrame() = default;
+
+QList<QAbstractButton*> TPedagogicalProblemsFrame::AnswerButtons() const
+{
+    return {ui->Answer1, ui->Answer2, ui->Answer3, ui->Answer4, ui->Answer5, ui->Answer6};
+}
+
+void TPedagogicalProblemsFrame::Prepare()
+{
+    BindItems(RecordLength, VariantCount);
+    if (!SituationView) {
+        SituationView = CreateRichTextView(this, QStringLiteral("SituationView"), QRect(16, 49, 897, 120));
+        // The situation is read before the actions are chosen.
+        setTabOrder(SituationView, ui->Answer1);
+    }
+}
+
+void TPedagogicalProblemsFrame::ShowItem(int index)
+{
+    if (SituationView)
+        ShowPlainText(SituationView, RecordText(index, SituationRole));
+    const auto buttons = AnswerButtons();
+    for (int i = 0; i < buttons.size(); ++i) {
+        auto* button = static_cast<TWrappingRadioButton*>(buttons.at(i));
+        button->SetCaption(QStringLiteral("%1) ").arg(i + 1) + RecordText(index, FirstActionRole + i));
+    }
+    ShowNumberedAnswer(buttons, StoredAnswer(index));
+}
+
+void TPedagogicalProblemsFrame::StoreAnswer(int index)
+{
+    WriteAnswer(index, NumberedAnswer(AnswerButtons()));
+}

@@ -1,0 +1,48 @@
+#include "TestProfessional.h"
+
+#include "FrameControls.h"
+#include "ui_TestProfessional.h"
+
+namespace {
+constexpr int RecordLength = 5;
+constexpr int VariantCount = 4;
+// Roles in a record; string 0 is the item code, which is never shown.
+constexpr int QuestionRole = 1;
+constexpr int FirstOptionRole = 2;
+} // namespace
+
+TProfessionalFrame::TProfessionalFrame(QWidget* parent)
+    : TTestFrame(parent), ui(std::make_unique<Ui::TProfessionalFrame>())
+{
+    ui->setupUi(this);
+    FitLabelWidth(ui->Label1);
+    FitFrameTexts(this);
+}
+
+TProfessionalFrame::~TProfessionalFrame() = default;
+
+QList<QAbstractButton*> TProfessionalFrame::AnswerButtons() const
+{
+    return {ui->Answer1, ui->Answer2, ui->Answer3};
+}
+
+void TProfessionalFrame::Prepare()
+{
+    BindItems(RecordLength, VariantCount);
+    ui->Hint->setText(QStringLiteral("Используемое сокращение: ") +
+                      DisplayText(Test ? Test->Hint : QString()));
+}
+
+void TProfessionalFrame::ShowItem(int index)
+{
+    ui->Question->setPlainText(RecordText(index, QuestionRole));
+    ui->Answer1->SetCaption(RecordText(index, FirstOptionRole));
+    ui->Answer2->SetCaption(RecordText(index, FirstOptionRole + 1));
+    ui->Answer3->SetCaption(RecordText(index, FirstOptionRole + 2));
+    ShowNumberedAnswer(AnswerButtons(), StoredAnswer(index));
+}
+
+void TProfessionalFrame::StoreAnswer(int index)
+{
+    WriteAnswer(index, NumberedAnswer(AnswerButtons()));
+}

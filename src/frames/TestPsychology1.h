@@ -1,0 +1,10 @@
+#pragma once
+
+#include "StatementFrame.h"
+
+// "Psychology 1": a personality questionnaire answered "+", "0" or "-".
+class TPsychology1Frame : public TStatementFrame
+{
+public:
+    using TStatementFrame::TStatementFrame;
+};

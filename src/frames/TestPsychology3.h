@@ -1,0 +1,20 @@
+#pragma once
+
+#include "PhraseFrame.h"
+
+#include <memory>
+
+namespace Ui {
+class TPsychology3Frame;
+}
+
+// "Psychology 3"
+class TPsychology3Frame : public TPhraseFrame
+{
+public:
+    explicit TPsychology3Frame(QWidget* parent = nullptr);
+    ~TPsychology3Frame() override;
+
+private:
+    std::unique_ptr<Ui::TPsychology3Frame> ui;
+};

@@ -1,0 +1,38 @@
+#include "TestSelfRate.h"
+
+#include "FrameControls.h"
+#include "ui_TestSelfRate.h"
+
+namespace {
+// The answer of each button of Score, in the buttons' order.
+const QStringList& Points()
+{
+    static const QStringList points = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+    return points;
+}
+} // namespace
+
+TSelfRateFrame::TSelfRateFrame(QWidget* parent)
+    : TTestFrame(parent), ui(std::make_unique<Ui::TSelfRateFrame>())
+{
+    ui->setupUi(this);
+    FitFrameTexts(this);
+}
+
+TSelfRateFrame::~TSelfRateFrame() = default;
+
+void TSelfRateFrame::Prepare()
+{
+    BindItems(1, 1);
+}
+
+void TSelfRateFrame::ShowItem(int index)
+{
+    ui->Question->setPlainText(RecordText(index, 0));
+    ui->Score->SetItemIndex(Points().indexOf(StoredAnswer(index)));
+}
+
+void TSelfRateFrame::StoreAnswer(int index)
+{
+    WriteAnswer(index, Points().value(ui->Score->ItemIndex()));
+}
