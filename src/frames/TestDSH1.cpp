@@ -8,7 +8,7 @@ TDSH1Frame::TDSH1Frame(QWidget* parent) : TPhraseFrame(parent), ui(std::make_uni
     ui->setupUi(this);
     FitFrameTexts(this);
     AttachControls(ui->Answer1, ui->Answer2, ui->Confidence, ui->Hint,
-                   {QStringLiteral("2"), QStringLiteral("1")});
+                   {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")});
 }
 
 TDSH1Frame::~TDSH1Frame() = default;

@@ -8,7 +8,8 @@ namespace Ui {
 class TDSH1Frame;
 }
 
-// "DSH-1"
+// "DSH-1": pairs of actions; the user picks the one that succeeds better and
+// rates the preference 2, 1 or 0.
 class TDSH1Frame : public TPhraseFrame
 {
 public:

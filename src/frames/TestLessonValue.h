@@ -8,7 +8,8 @@ namespace Ui {
 class TLessonValueFrame;
 }
 
-// "Lesson value"
+// "Lesson value": pairs of phrases; the user picks the one that fits better
+// and rates the preference 2 or 1.
 class TLessonValueFrame : public TPhraseFrame
 {
 public:

@@ -9,7 +9,7 @@ TPsychology3Frame::TPsychology3Frame(QWidget* parent)
     ui->setupUi(this);
     FitFrameTexts(this);
     AttachControls(ui->Answer1, ui->Answer2, ui->Confidence, ui->Hint,
-                   {QStringLiteral("2"), QStringLiteral("1")});
+                   {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")});
 }
 
 TPsychology3Frame::~TPsychology3Frame() = default;

@@ -8,7 +8,8 @@ namespace Ui {
 class TPsychology3Frame;
 }
 
-// "Psychology 3"
+// "Psychology 3": pairs of options; the user picks the more acceptable one
+// and rates the preference 2, 1 or 0.
 class TPsychology3Frame : public TPhraseFrame
 {
 public:

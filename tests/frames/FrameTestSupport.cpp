@@ -1,6 +1,14 @@
 #include "FrameTestSupport.h"
 
+#include "CheckListBox.h"
+#include "RadioGroup.h"
+#include "WrappingRadioButton.h"
+
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QTextEdit>
 
 QStringList FrameFixture::NumberedStrings(int count)
 {
@@ -41,4 +49,80 @@ TTestFrame* FrameFixture::Build()
     if (!QTest::qWaitForWindowExposed(page.get()))
         return nullptr;
     return frame;
+}
+
+QList<QAbstractButton*> AnswerButtons(TTestFrame* frame)
+{
+    QList<QAbstractButton*> buttons;
+    while (auto* button =
+               frame->findChild<TWrappingRadioButton*>(QStringLiteral("Answer%1").arg(buttons.size() + 1)))
+        buttons << button;
+    return buttons;
+}
+
+int CheckedAnswer(TTestFrame* frame)
+{
+    const auto buttons = AnswerButtons(frame);
+    int checked = -1;
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (buttons.at(i)->isChecked()) {
+            if (checked >= 0)
+                return -2; // two at once: never right
+            checked = i;
+        }
+    }
+    return checked;
+}
+
+QStringList ShownCaptions(TTestFrame* frame)
+{
+    QStringList captions;
+    if (auto* list = frame->findChild<TCheckListBox*>(QStringLiteral("AnswersCheckListBox"))) {
+        for (int i = 0; i < list->count(); ++i)
+            captions << list->item(i)->text();
+        return captions;
+    }
+    for (QAbstractButton* button : AnswerButtons(frame))
+        captions << button->text().replace(QLatin1String("&&"), QLatin1String("&"));
+    return captions;
+}
+
+QString ShownItemText(TTestFrame* frame)
+{
+    if (auto* question = frame->findChild<QPlainTextEdit*>(QStringLiteral("Question")))
+        return question->toPlainText();
+    if (auto* view = frame->findChild<QTextEdit*>())
+        return view->toPlainText();
+    return QString();
+}
+
+void ClickAnswer(TTestFrame* frame, int index)
+{
+    auto* button = static_cast<TWrappingRadioButton*>(AnswerButtons(frame).at(index));
+    const QRect text = button->TextRect();
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(text.left() + text.width() / 8, text.center().y()));
+}
+
+void ClickGroupButton(TRadioGroup* group, int index)
+{
+    QRadioButton* button = group->Button(index);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
+}
+
+void ClickEntry(TCheckListBox* list, int index)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(index)).center());
+}
+
+QString TickedEntries(TCheckListBox* list)
+{
+    QString ticked;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->Checked(i))
+            ticked += list->item(i)->text();
+    }
+    return ticked;
 }

@@ -4,6 +4,7 @@
 #include "TestBaseFrame.h"
 #include "TestFrames.h"
 
+#include <QAbstractButton>
 #include <QStringList>
 #include <QWidget>
 
@@ -27,3 +28,24 @@ struct FrameFixture
     std::unique_ptr<QWidget> page;
     TTestFrame* frame = nullptr;
 };
+
+class TRadioGroup;
+class TCheckListBox;
+
+// The answer buttons Answer1, Answer2, ... of a frame, as many as it has.
+QList<QAbstractButton*> AnswerButtons(TTestFrame* frame);
+// Index of the checked one, or -1.
+int CheckedAnswer(TTestFrame* frame);
+// The captions of the answer buttons as the user reads them, or the entry
+// texts of the check list.
+QStringList ShownCaptions(TTestFrame* frame);
+// The item text: the Question box, or the rich-text view.
+QString ShownItemText(TTestFrame* frame);
+
+// Clicks as a user does: on the caption text of a wrapping answer button, on
+// the indicator of a radio group's button, on the text of a check list entry.
+void ClickAnswer(TTestFrame* frame, int index);
+void ClickGroupButton(TRadioGroup* group, int index);
+void ClickEntry(TCheckListBox* list, int index);
+// The ticked entries of the check list, their texts concatenated.
+QString TickedEntries(TCheckListBox* list);

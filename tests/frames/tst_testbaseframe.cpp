@@ -1,7 +1,6 @@
 #include "FrameTestSupport.h"
 #include "ProgramTest.h"
 
-#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -51,15 +50,6 @@ int VariantCount(const QString& kind)
     return 1;
 }
 
-// The text the frame shows for the item: the question box or the view.
-QString ShownItemText(TTestFrame* frame)
-{
-    if (auto* question = frame->findChild<QPlainTextEdit*>("Question"))
-        return question->toPlainText();
-    if (auto* view = frame->findChild<QTextEdit*>())
-        return view->toPlainText();
-    return QString();
-}
 } // namespace
 
 class TestBaseFrameTest : public QObject

@@ -1,0 +1,134 @@
+// answerfile-bench read FILE            reads FILE with the program's reader
+// answerfile-bench generate COUNT FILE  writes a file of COUNT persons
+// answerfile-bench write FILE [TIMES]   writes one person TIMES times (default 1)
+#include "AnswerFile.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+const char* const PositionNames[] = {
+    "Директор общеобразовательного учреждения",
+    "Учитель или преподаватель общеобр. дисциплин ОУ НПО/ОУ СПО",
+    "Воспитатель или др. педагогический работник ДОУ",
+    "Педагог дополнительного образования",
+    "Педагогические работники учреждений начального проф. образования",
+    "Педагогические работники учреждений среднего проф. образования",
+};
+
+// A teacher's full testing as the catalogue builds it: nine tests of two
+// items each, variants on the three kinds that have them.
+std::unique_ptr<TPerson> TypicalPerson(int index)
+{
+    struct TTestShape
+    {
+        const char* Code;
+        const char* Answers[2];
+        int VariantCount;
+    };
+    static const TTestShape tests[] = {
+        {"Professional", {"1", "3"}, 4},        {"Computer science", {"13", "2"}, 2},
+        {"Lesson value", {"2а", "б"}, 0},       {"Psychology 1", {"+", "-"}, 0},
+        {"Psychology 2", {"2", "1"}, 0},        {"Psychology 3", {"а", "3б"}, 0},
+        {"Educational process", {"б", "а"}, 0}, {"Pedagogical problems", {"4", "6"}, 2},
+        {"Self rate", {"0", "2"}, 0},
+    };
+    auto person = std::make_unique<TPerson>(QString::fromUtf8(PositionNames[1 + index % 5]));
+    for (const TTestShape& test : tests) {
+        auto artifact = std::make_unique<TArtifact>(QString::fromUtf8(test.Code), 2);
+        for (int item = 0; item < 2; ++item) {
+            artifact->Answers[item] = QString::fromUtf8(test.Answers[item]);
+            if (test.VariantCount)
+                artifact->Variants[item] = 1 + (index + item) % test.VariantCount;
+        }
+        person->AddArtifact(std::move(artifact));
+    }
+    return person;
+}
+
+TPersonalData TypicalData(int index)
+{
+    return {QStringLiteral("Мария"),
+            QStringLiteral("Иванова"),
+            QStringLiteral("Петровна"),
+            QStringLiteral("МОУ СОШ № %1").arg(index),
+            QStringLiteral("%1").arg(100000 + index),
+            AnswerFile::Categories().at(index % 3)};
+}
+
+int Generate(int count, const QString& path)
+{
+    // The writer writes one person; the persons of a file go between one
+    // pair of root tags.
+    const QByteArray open = "<persons>\r\n";
+    const QByteArray close = "\r\n</persons>";
+    QByteArray file = open;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray one = AnswerFile::Contents(TypicalData(i), *TypicalPerson(i));
+        file += one.mid(open.size(), one.size() - open.size() - close.size());
+        if (i + 1 < count)
+            file += "\r\n";
+    }
+    file += close;
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return 2;
+    }
+    return 0;
+}
+
+int ReadFile(const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const AnswerFile::ReadResult result = AnswerFile::Read(path);
+    const qint64 elapsed = timer.nsecsElapsed();
+    if (!result.Error.isEmpty()) {
+        std::printf("refused in %.3f ms: %s\n", elapsed / 1e6, qPrintable(result.Error));
+        return 1;
+    }
+    std::printf("%zu persons read in %.3f ms\n", result.Persons.size(), elapsed / 1e6);
+    return 0;
+}
+
+int WriteFile(const QString& path, int times)
+{
+    const auto person = TypicalPerson(0);
+    const TPersonalData data = TypicalData(0);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < times; ++i) {
+        const WriteResult result = AnswerFile::Write(path, data, *person);
+        if (!result) {
+            std::fprintf(stderr, "%s\n", qPrintable(result.ErrorDescription));
+            return 1;
+        }
+    }
+    std::printf("one person written in %.3f ms on average (%d writes)\n", timer.nsecsElapsed() / 1e6 / times,
+                times);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    for (const char* name : PositionNames)
+        TPosition::Create(QString::fromUtf8(name), QString::fromUtf8(name));
+    const QStringList arguments = application.arguments();
+    const QString command = arguments.value(1);
+    if (command == u"read" && arguments.size() == 3)
+        return ReadFile(arguments.at(2));
+    if (command == u"generate" && arguments.size() == 4)
+        return Generate(arguments.at(2).toInt(), arguments.at(3));
+    if (command == u"write" && (arguments.size() == 3 || arguments.size() == 4))
+        return WriteFile(arguments.at(2), arguments.size() == 4 ? arguments.at(3).toInt() : 1);
+    std::fprintf(stderr, "usage: %s read FILE | generate COUNT FILE | write FILE [TIMES]\n", argv[0]);
+    return 2;
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "Commons.h"
+#include "TestFormHost.h"
+#include "TestingWindow.h"
+
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QTimer;
+class TTestFrame;
+
+namespace Ui {
+class TTestForm;
+}
+
+// The window in which the person answers the tests of the position: one tab
+// per test group, on each a test selector, an item selector and the question
+// frames of the group's tests. Exactly one place (group, test, item) is
+// current; every move goes through Navigate, which stores the shown answer
+// before anything else is shown.
+class TTestForm : public QWidget, public ITestingWindow
+{
+public:
+    explicit TTestForm(ITestFormHost& host, QWidget* parent = nullptr);
+    ~TTestForm() override;
+
+    // Creates the frame for a test name on the given tab page; null for a
+    // name no frame kind shows.
+    using FrameFactory = std::function<TTestFrame*(const QString& testName, QWidget* parent)>;
+    void SetFrameFactory(FrameFactory factory);
+
+    void BuildForPerson(TPerson* person) override;
+    void GoToFirstUnanswered() override;
+    CompletionResult CheckCompleteness() override;
+    void ShowTestingWindow() override;
+
+    // Stores the answer on screen, then shows item `item` of test `test` of
+    // group `group`. A place that the last build did not make (a test
+    // without a frame, an item beyond the test's items) is refused: the
+    // window stays where it was.
+    void Navigate(int group, int test, int item);
+
+    // The person being tested; owned by the main window.
+    TPerson* Person = nullptr;
+    // Per group: the test list, or the bold caption label of a one-test group.
+    QVector<QWidget*> TestSelectors;
+    // Per group: the item-number list; null for a group whose build stopped
+    // before its item selector was made.
+    QVector<QComboBox*> ItemSelectors;
+    // Every frame of the current build, in creation order.
+    QVector<TTestFrame*> Frames;
+    // The current place; -1 for none.
+    int CurrentGroup = -1;
+    int CurrentTest = -1;
+    int CurrentItem = -1;
+
+    // The design size of the centred panel.
+    static constexpr int PanelWidth = 1000;
+    static constexpr int PanelHeight = 700;
+    // The client area when the window is not maximised.
+    static constexpr int RestoredWidth = 999;
+    static constexpr int RestoredHeight = 700;
+    static constexpr int AutoSaveIntervalMs = 60000;
+
+    // Handlers of the window's events, public so that the program's own
+    // start-up and the tests can reach them like the toolkit does.
+    void AutoSaveTimerTimer();
+    void FormResize();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Place
+    {
+        int Group = -1;
+        int Test = -1;
+        int Item = -1;
+    };
+
+    void TestGroupChange(int index);
+    void TestSelectorSelect(int group, int index);
+    void ItemSelectorSelect(int index);
+    void NextButtonClick();
+    void OKButtonClick();
+    void FormShow();
+    void FormHide();
+    // The steps shared by "Выход" and the close box; true when the window
+    // was left.
+    bool Leave();
+
+    void DestroyBuild();
+    QWidget* BuildGroupPage(int groupIndex, const TTestGroup& group, bool& stopped);
+
+    TTestGroup* GroupAt(int group) const;
+    TTestFrame* FrameAt(int group, int test) const;
+    int ItemCount(int group, int test) const;
+    bool IsPlace(int group, int test, int item) const;
+    bool HasCurrentPlace() const;
+    bool NextPlace(Place& next) const;
+    bool FirstUnanswered(Place& place) const;
+    void StoreShownAnswer();
+    // Puts the tab and the selectors back on the current place after a
+    // refused move.
+    void ShowCurrentPlaceInControls();
+    void UpdateNextButton();
+    void ApplyRestoredGeometry();
+
+    QString UnansweredText(const Place& place) const;
+
+    std::unique_ptr<Ui::TTestForm> ui;
+    // The frames of each group's tab, in the group's test order; a group
+    // whose build stopped holds only the frames made before the stop.
+    QVector<QVector<TTestFrame*>> FramesByGroup;
+    QTimer* AutoSaveTimer = nullptr;
+    ITestFormHost& Host;
+    FrameFactory CreateFrame;
+    bool AutoSaving = false;
+};

@@ -1,0 +1,146 @@
+#pragma once
+
+// Doubles for driving the testing window without the main window or the real
+// question frames: a host that records what the window asks of it, a frame
+// whose "answer control" is a line edit, and small positions built in code.
+
+#include "Commons.h"
+#include "TestBaseFrame.h"
+#include "TestFormHost.h"
+#include "TestUnit.h"
+
+#include <QLineEdit>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+// Every call the window makes of the host, in order; WriteAnswerFile keeps a
+// copy of the person's answers as they stood at the write.
+class FakeHost : public ITestFormHost
+{
+public:
+    QStringList calls;
+    QString path = QStringLiteral("/nonexistent/Evaluation.tmp");
+    QList<WriteResult> writeResults; // taken in order; success when empty
+    TPerson* person = nullptr;
+    QList<QList<QStringList>> written; // per write: per record, its answers
+    const QWidget* window = nullptr;
+    QList<bool> windowVisibleAtShowMain;
+    std::function<void()> onSave;
+
+    QString AutoSaveFilePath() override
+    {
+        calls << QStringLiteral("AutoSaveFilePath");
+        return path;
+    }
+    WriteResult WriteAnswerFile(const QString& target) override
+    {
+        calls << QStringLiteral("WriteAnswerFile ") + target;
+        QList<QStringList> answers;
+        if (person) {
+            for (const auto& record : person->Artifacts)
+                answers << record->Answers;
+        }
+        written << answers;
+        return writeResults.isEmpty() ? WriteResult::Success() : writeResults.takeFirst();
+    }
+    void SaveAnswers() override
+    {
+        calls << QStringLiteral("SaveAnswers");
+        if (onSave)
+            onSave();
+    }
+    void ShowMainWindow() override
+    {
+        calls << QStringLiteral("ShowMainWindow");
+        if (window)
+            windowVisibleAtShowMain << window->isVisible();
+    }
+};
+
+// One item per item string. The line edit stands for the frame's answer
+// controls: what is typed there reaches the record only through StoreAnswer.
+class FakeFrame : public TTestFrame
+{
+public:
+    FakeFrame(QWidget* parent, QStringList& log) : TTestFrame(parent), Log(log)
+    {
+        setObjectName(QStringLiteral("FakeFrame"));
+        resize(932, 570);
+        AnswerEdit = new QLineEdit(this);
+        AnswerEdit->setObjectName(QStringLiteral("AnswerEdit"));
+        AnswerEdit->setGeometry(10, 10, 200, 24);
+    }
+
+    void Prepare() override
+    {
+        Log << QStringLiteral("Prepare ") + Test->Name;
+        BindArtifact(static_cast<int>(Test->Items.size()));
+    }
+    void StoreAnswer(int index) override
+    {
+        Log << QStringLiteral("Store %1 %2").arg(Test->Name).arg(index);
+        Artifact->Answers[index] = AnswerEdit->text();
+    }
+    void ShowItem(int index) override
+    {
+        Log << QStringLiteral("Show %1 %2").arg(Test->Name).arg(index);
+        ShownItem = index;
+        AnswerEdit->setText(Artifact->Answers.value(index));
+    }
+
+    QLineEdit* AnswerEdit = nullptr;
+    int ShownItem = -1;
+    QStringList& Log;
+};
+
+// Makes fake frames for every name except those listed as unknown.
+inline TTestForm::FrameFactory FakeFrameFactory(QStringList& log, QStringList unknownNames = {})
+{
+    return [&log, unknownNames](const QString& name, QWidget* parent) -> TTestFrame* {
+        if (unknownNames.contains(name))
+            return nullptr;
+        return new FakeFrame(parent, log);
+    };
+}
+
+inline std::unique_ptr<TTest> MakeTest(const QString& name, const QString& caption, int items)
+{
+    QStringList strings;
+    for (int i = 0; i < items; ++i)
+        strings << QStringLiteral("%1, пункт %2").arg(name).arg(i + 1);
+    return std::make_unique<TTest>(name, caption, QString(), strings);
+}
+
+// A battery of three tabs: one test, three tests of 2, 3 and 1 items, one test.
+inline TPosition& BuildBatteryPosition(const QString& name = QStringLiteral("Батарея"))
+{
+    TPosition& position = TPosition::Create(name, name);
+    auto knowledge = std::make_unique<TTestGroup>("Knowledge", "Знания", "Первая строка\rВторая строка");
+    knowledge->AddTest(MakeTest("Professional", "Профессиональные знания", 2));
+    auto qualities = std::make_unique<TTestGroup>("Qualities", "Качества", "Подсказка о качествах\r\nвторая");
+    qualities->AddTest(MakeTest("A", "Тест А", 2));
+    qualities->AddTest(MakeTest("B", "Тест Б", 3));
+    qualities->AddTest(MakeTest("C", "Тест В", 1));
+    auto rating = std::make_unique<TTestGroup>("Rating", "Оценка", "Оценка себя");
+    rating->AddTest(MakeTest("Self rate", "Самооценка", 2));
+    position.AddGroup(std::move(knowledge));
+    position.AddGroup(std::move(qualities));
+    position.AddGroup(std::move(rating));
+    return position;
+}
+
+// Another shape: two tabs, two tests on the first.
+inline TPosition& BuildSmallPosition(const QString& name = QStringLiteral("Малая"))
+{
+    TPosition& position = TPosition::Create(name, name);
+    auto first = std::make_unique<TTestGroup>("Qualities", "Умения", "Про умения");
+    first->AddTest(MakeTest("X", "Тест Икс", 1));
+    first->AddTest(MakeTest("Y", "Тест Игрек", 2));
+    auto second = std::make_unique<TTestGroup>("Rating", "Итог", "");
+    second->AddTest(MakeTest("Z", "Тест Зет", 1));
+    position.AddGroup(std::move(first));
+    position.AddGroup(std::move(second));
+    return position;
+}

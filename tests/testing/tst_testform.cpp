@@ -1,0 +1,1083 @@
+#include "ProgramTest.h"
+#include "ScriptedDialogs.h"
+#include "TestFormDoubles.h"
+#include "WindowLook.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+using Kind = ScriptedDialogs::Kind;
+
+const QString UnansweredB2 =
+    QStringLiteral("Необходимо ответить на все вопросы!\rВы не ответили на вопрос №2 "
+                   "теста \"Тест Б\"");
+const QString ContinueQuestion = QStringLiteral("\rПродолжить тестирование?");
+const QString AllAnswered = QStringLiteral("Вы ответили на все вопросы!\rСохранить ваши ответы?");
+
+struct PlaceRow
+{
+    int group;
+    int test;
+    int item;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(PlaceRow)
+
+namespace {
+
+QString PlaceText(int group, int test, int item)
+{
+    return QStringLiteral("%1 %2 %3").arg(group).arg(test).arg(item);
+}
+
+QIcon SolidIcon(Qt::GlobalColor colour)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(colour);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+class TestFormTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    QStringList log;
+    std::unique_ptr<FakeHost> host;
+    TPosition* battery = nullptr;
+    std::unique_ptr<TPerson> person;
+    std::unique_ptr<TTestForm> form;
+
+    template <typename T> T* child(const char* name) const
+    {
+        return form->findChild<T*>(QString::fromLatin1(name));
+    }
+    QTabWidget* tabs() const { return child<QTabWidget>("TestGroupsControl"); }
+    QPushButton* nextButton() const { return child<QPushButton>("NextButton"); }
+    QPushButton* exitButton() const { return child<QPushButton>("OKButton"); }
+    QLabel* lamp() const { return child<QLabel>("HintImage"); }
+    QTimer* autoSaveTimer() const { return child<QTimer>("AutoSaveTimer"); }
+
+    TTest* test(int group, int index) const { return battery->Groups[group]->Tests[index].get(); }
+    FakeFrame* frameOf(int group, int index) const
+    {
+        return dynamic_cast<FakeFrame*>(test(group, index)->Frame);
+    }
+    FakeFrame* shownFrame() const { return frameOf(form->CurrentGroup, form->CurrentTest); }
+    QStringList& answersOf(int group, int index) const
+    {
+        return test(group, index)->Frame->Artifact->Answers;
+    }
+    QString place() const { return PlaceText(form->CurrentGroup, form->CurrentTest, form->CurrentItem); }
+    QComboBox* testList(int group) const
+    {
+        return qobject_cast<QComboBox*>(form->TestSelectors.value(group));
+    }
+    QComboBox* itemList(int group) const { return form->ItemSelectors.value(group); }
+
+    // What the user does.
+    void typeAnswer(const QString& text) const
+    {
+        QLineEdit* edit = shownFrame()->AnswerEdit;
+        edit->selectAll();
+        // keyClicks takes Latin-1 only; these are the key events of a
+        // Russian keyboard layout.
+        for (const QChar letter : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(letter.toUpper().unicode()), QString(letter),
+                                Qt::NoModifier);
+    }
+    void clickTab(int index) const
+    {
+        QTabBar* bar = tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+    // The click that opens the list, then a click on the entry.
+    static void pickWithMouse(QComboBox* list, int index)
+    {
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(index, 0)).center());
+    }
+    // F4 opens the list; arrows move to the entry; Enter takes it.
+    static void pickWithKeyboard(QComboBox* list, int index)
+    {
+        QTest::keyClick(list, Qt::Key_F4);
+        QAbstractItemView* view = list->view();
+        QTest::keyClick(view, Qt::Key_Home);
+        for (int step = 0; step < index; ++step)
+            QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+    }
+    QStringList newLogSince(int mark) const { return log.mid(mark); }
+
+    void buildAndShow()
+    {
+        form->BuildForPerson(person.get());
+        form->ShowTestingWindow();
+        QCoreApplication::processEvents();
+    }
+    // Reaches group 1, test 1 ("Тест Б"), item 2 the way a user does.
+    void goToB2()
+    {
+        clickTab(1);
+        pickWithMouse(testList(1), 1);
+        pickWithMouse(itemList(1), 1);
+        QCOMPARE(place(), PlaceText(1, 1, 1));
+    }
+    void fillAnswersExcept(const QList<PlaceRow>& empty)
+    {
+        for (int g = 0; g < int(battery->Groups.size()); ++g) {
+            for (int t = 0; t < int(battery->Groups[g]->Tests.size()); ++t) {
+                QStringList& answers = answersOf(g, t);
+                for (int i = 0; i < answers.size(); ++i) {
+                    bool leaveEmpty = false;
+                    for (const PlaceRow& row : empty)
+                        leaveEmpty = leaveEmpty || (row.group == g && row.test == t && row.item == i);
+                    answers[i] = leaveEmpty ? QString() : QStringLiteral("1");
+                }
+            }
+        }
+    }
+
+    // Everything the window shows for the current place.
+    void verifyShownPlace(int g, int t, int i) const
+    {
+        QCOMPARE(place(), PlaceText(g, t, i));
+        QCOMPARE(tabs()->currentIndex(), g);
+        QWidget* page = tabs()->widget(g);
+        for (TTestFrame* frame : form->Frames)
+            QCOMPARE(frame->isVisible(), frame == test(g, t)->Frame);
+        QCOMPARE(frameOf(g, t)->ShownItem, i);
+        QCOMPARE(frameOf(g, t)->parentWidget(), page);
+        if (QComboBox* list = testList(g)) {
+            QCOMPARE(list->currentIndex(), t);
+        } else {
+            auto* caption = qobject_cast<QLabel*>(form->TestSelectors[g]);
+            QVERIFY(caption);
+            QCOMPARE(caption->text(), test(g, t)->Caption);
+        }
+        QStringList numbers;
+        for (int n = 1; n <= answersOf(g, t).size(); ++n)
+            numbers << QString::number(n);
+        QStringList entries;
+        for (int n = 0; n < itemList(g)->count(); ++n)
+            entries << itemList(g)->itemText(n);
+        QCOMPARE(entries, numbers);
+        QCOMPARE(itemList(g)->currentIndex(), i);
+        QCOMPARE(lamp()->parentWidget(), page);
+        QCOMPARE(lamp()->pos(), QPoint(7, 5));
+        QVERIFY(lamp()->isVisible());
+        QCOMPARE(lamp()->toolTip(), DisplayText(battery->Groups[g]->Hint));
+    }
+
+private slots:
+    void init()
+    {
+        dialogs = std::make_unique<ScriptedDialogs>();
+        log.clear();
+        host = std::make_unique<FakeHost>();
+        battery = &BuildBatteryPosition();
+        person = std::make_unique<TPerson>(battery->Name);
+        host->person = person.get();
+        form = std::make_unique<TTestForm>(*host);
+        host->window = form.get();
+        form->SetFrameFactory(FakeFrameFactory(log));
+    }
+    void cleanup()
+    {
+        form.reset();
+        person.reset();
+        host.reset();
+        dialogs.reset();
+        ClearPositions();
+        SetAppIcon(QIcon());
+    }
+
+    void windowHasItsFixedComponents_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("FormPanel") << "FormPanel"
+                                   << "TestForm" << QRect(0, 0, 1000, 700) << "";
+        QTest::newRow("Panel1") << "Panel1"
+                                << "FormPanel" << QRect(0, 0, 1000, 666) << "";
+        QTest::newRow("TestGroupsControl") << "TestGroupsControl"
+                                           << "Panel1" << QRect(5, 5, 990, 656) << "";
+        QTest::newRow("Panel2") << "Panel2"
+                                << "FormPanel" << QRect(0, 666, 1000, 34) << "";
+        QTest::newRow("OKButton") << "OKButton"
+                                  << "Panel2" << QRect(515, 1, 110, 25) << "Выход";
+        QTest::newRow("NextButton") << "NextButton"
+                                    << "Panel2" << QRect(360, 1, 121, 25) << "Далее";
+        QTest::newRow("HintImage") << "HintImage"
+                                   << "Panel1" << QRect(7, 5, 16, 27) << "";
+    }
+    void windowHasItsFixedComponents()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+
+        QWidget* component = form->findChild<QWidget*>(name);
+        QVERIFY(component);
+        QCOMPARE(component->parentWidget()->objectName(), parent);
+        QCOMPARE(component->geometry(), geometry);
+        if (auto* button = qobject_cast<QPushButton*>(component))
+            QCOMPARE(button->text(), text);
+    }
+
+    void windowLooksAsDesigned()
+    {
+        QCOMPARE(form->objectName(), QString("TestForm"));
+        QCOMPARE(form->windowTitle(), QString("Данные для проведения аттестации"));
+        QCOMPARE(form->font().family(), QString("Tahoma"));
+        QCOMPARE(form->font().pixelSize(), 13);
+        QVERIFY(form->autoFillBackground());
+        QCOMPARE(form->palette().color(QPalette::Window), CreamColour());
+        QWidget* panel = child<QWidget>("FormPanel");
+        QVERIFY(panel->autoFillBackground());
+        QCOMPARE(panel->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+        QVERIFY(panel->palette().color(QPalette::Window) != CreamColour());
+        QCOMPARE(child<QWidget>("Panel1")->palette().color(QPalette::Window),
+                 panel->palette().color(QPalette::Window));
+
+        QVERIFY(nextButton()->isDefault());
+        QVERIFY(!exitButton()->isDefault());
+        QWidget* afterExit = exitButton()->nextInFocusChain();
+        while (!(afterExit->focusPolicy() & Qt::TabFocus))
+            afterExit = afterExit->nextInFocusChain();
+        QCOMPARE(afterExit, nextButton());
+
+        QVERIFY(!form->testAttribute(Qt::WA_QuitOnClose));
+        QVERIFY(autoSaveTimer());
+        QCOMPARE(autoSaveTimer()->interval(), 60000);
+        QVERIFY(!autoSaveTimer()->isSingleShot());
+        QVERIFY(!autoSaveTimer()->isActive());
+        QCOMPARE(lamp()->toolTipDuration(), HintHidePauseMs);
+        QCOMPARE(tabs()->count(), 0);
+        QVERIFY(!form->isVisible());
+    }
+
+    void iconIsTakenAgainAtEachBuild()
+    {
+        SetAppIcon(SolidIcon(Qt::red));
+        form->BuildForPerson(person.get());
+        QCOMPARE(form->windowIcon().cacheKey(), AppIcon().cacheKey());
+        SetAppIcon(SolidIcon(Qt::blue));
+        const qint64 blue = AppIcon().cacheKey();
+        QVERIFY(form->windowIcon().cacheKey() != blue);
+        form->BuildForPerson(person.get());
+        QCOMPARE(form->windowIcon().cacheKey(), blue);
+    }
+
+    void opensMaximisedAndRestoresToAFixedCentredSize()
+    {
+        buildAndShow();
+        QVERIFY(form->isVisible());
+        QVERIFY(form->isMaximized());
+        QWidget* panel = child<QWidget>("FormPanel");
+        QCOMPARE(panel->pos(), QPoint((form->width() - 1000) / 2, (form->height() - 700) / 2));
+
+        form->showNormal();
+        QCoreApplication::processEvents();
+        QVERIFY(!form->isMaximized());
+        QCOMPARE(form->size(), QSize(999, 700));
+        // One size only: dragging a border cannot resize it.
+        QCOMPARE(form->minimumSize(), QSize(999, 700));
+        QCOMPARE(form->maximumSize(), QSize(999, 700));
+        // Centred up to the width of the window frame, which the platform
+        // may or may not count in.
+        const QPoint middle = form->screen()->availableGeometry().center();
+        const int margin = form->frameGeometry().width() - form->width();
+        QVERIFY2(qAbs(form->frameGeometry().center().x() - middle.x()) <= margin &&
+                     qAbs(form->frameGeometry().center().y() - middle.y()) <= margin,
+                 qPrintable(QStringLiteral("window at %1,%2").arg(form->x()).arg(form->y())));
+        // 1 pixel narrower than the panel: -1 / 2 truncates to 0.
+        QCOMPARE(panel->pos(), QPoint(0, 0));
+
+        form->showMaximized();
+        QCoreApplication::processEvents();
+        QVERIFY(form->isMaximized());
+        QVERIFY(form->size() != QSize(999, 700));
+    }
+
+    void resizeCentresThePanel_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QPoint>("panel");
+
+        QTest::newRow("wider and taller") << QSize(1200, 800) << QPoint(100, 50);
+        QTest::newRow("1 px narrower") << QSize(999, 700) << QPoint(0, 0);
+        QTest::newRow("1 px wider and taller") << QSize(1001, 701) << QPoint(0, 0);
+        QTest::newRow("odd and smaller truncates toward zero") << QSize(799, 599) << QPoint(-100, -50);
+        QTest::newRow("narrow and tall") << QSize(800, 1001) << QPoint(-100, 150);
+    }
+    void resizeCentresThePanel()
+    {
+        QFETCH(QSize, client);
+        QFETCH(QPoint, panel);
+        buildAndShow();
+        form->showNormal();
+        QCoreApplication::processEvents();
+        form->setMinimumSize(0, 0);
+        form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        form->resize(client);
+        QCoreApplication::processEvents();
+        QCOMPARE(form->size(), client);
+        QCOMPARE(child<QWidget>("FormPanel")->pos(), panel);
+    }
+
+    void buildShowsTheFirstItemOfTheFirstTab()
+    {
+        form->BuildForPerson(person.get());
+
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->Person, person.get());
+        QCOMPARE(place(), PlaceText(0, 0, 0));
+        QCOMPARE(tabs()->count(), 3);
+        QCOMPARE(tabs()->tabText(0), QString("Знания"));
+        QCOMPARE(tabs()->tabText(1), QString("Качества"));
+        QCOMPARE(tabs()->tabText(2), QString("Оценка"));
+        QCOMPARE(tabs()->currentIndex(), 0);
+        // Every frame prepared once, in catalogue order, then only the first
+        // item shown; nothing stored before anything was on screen.
+        QCOMPARE(log, QStringList({"Prepare Professional", "Prepare A", "Prepare B", "Prepare C",
+                                   "Prepare Self rate", "Show Professional 0"}));
+
+        // One record per test, in catalogue order; each test knows its frame.
+        QStringList codes;
+        for (const auto& record : person->Artifacts)
+            codes << record->Code;
+        QCOMPARE(codes, QStringList({"Professional", "A", "B", "C", "Self rate"}));
+        QCOMPARE(form->Frames.size(), 5);
+        int n = 0;
+        for (int g = 0; g < 3; ++g) {
+            QWidget* page = tabs()->widget(g);
+            for (int t = 0; t < int(battery->Groups[g]->Tests.size()); ++t, ++n) {
+                TTestFrame* frame = test(g, t)->Frame;
+                QCOMPARE(frame, form->Frames[n]);
+                QCOMPARE(frame->Person, person.get());
+                QCOMPARE(frame->Test, test(g, t));
+                QCOMPARE(frame->Artifact, person->Artifacts[n].get());
+                QCOMPARE(frame->parentWidget(), page);
+                QCOMPARE(frame->pos(), QPoint(14, 55));
+                QCOMPARE(frame->size(), QSize(932, 570));
+                QCOMPARE(frame->isHidden(), n != 0);
+            }
+            auto* testLabel = page->findChild<QLabel*>("TestLabel");
+            QCOMPARE(testLabel->text(), QString("Тест:"));
+            QCOMPARE(testLabel->pos(), QPoint(30, 8));
+            QVERIFY(testLabel->font().bold());
+            QCOMPARE(testLabel->font().pointSize(), 10);
+            auto* itemLabel = page->findChild<QLabel*>("ItemLabel");
+            QCOMPARE(itemLabel->text(), QString("Задание №:"));
+            QCOMPARE(itemLabel->pos(), QPoint(30, 38));
+            QVERIFY(!itemLabel->font().bold());
+            QComboBox* items = itemList(g);
+            QCOMPARE(items->parentWidget(), page);
+            QCOMPARE(items->pos(), QPoint(109, 35));
+            QCOMPARE(items->width(), 70);
+            QVERIFY(!items->isEditable());
+            QCOMPARE(items->font().pointSize(), 10);
+        }
+
+        // A one-test tab names its test in a bold label instead of a list.
+        for (int g : {0, 2}) {
+            auto* caption = qobject_cast<QLabel*>(form->TestSelectors[g]);
+            QVERIFY(caption);
+            QCOMPARE(caption->text(), test(g, 0)->Caption);
+            QCOMPARE(caption->pos(), QPoint(70, 8));
+            QVERIFY(caption->font().bold());
+            QVERIFY(!tabs()->widget(g)->findChild<QComboBox*>("TestSelector"));
+        }
+        QComboBox* list = testList(1);
+        QVERIFY(list);
+        QVERIFY(!list->isEditable());
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->itemText(0), QString("Тест А"));
+        QCOMPARE(list->itemText(1), QString("Тест Б"));
+        QCOMPARE(list->itemText(2), QString("Тест В"));
+        QCOMPARE(list->currentIndex(), -1); // nothing until the tab is first shown
+        QCOMPARE(list->pos(), QPoint(70, 5));
+        QCOMPARE(list->width(), 440);
+
+        QCOMPARE(itemList(0)->count(), 2);
+        QCOMPARE(itemList(0)->currentIndex(), 0);
+        QCOMPARE(itemList(1)->count(), 0);
+        QCOMPARE(itemList(2)->count(), 0);
+
+        QCOMPARE(lamp()->parentWidget(), tabs()->widget(0));
+        QCOMPARE(lamp()->geometry(), QRect(7, 5, 16, 27));
+        QCOMPARE(lamp()->toolTip(), QString("Первая строка\nВторая строка"));
+        QVERIFY(!lamp()->isHidden());
+        QVERIFY(nextButton()->isEnabled());
+    }
+
+    // "Далее" through every item of the position, typing an answer on each;
+    // every other step is taken with Enter, the default button's key.
+    void nextWalksItemsThenTestsThenTabs()
+    {
+        buildAndShow();
+        const QList<PlaceRow> walk = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 0, 1}, {1, 1, 0},
+                                      {1, 1, 1}, {1, 1, 2}, {1, 2, 0}, {2, 0, 0}, {2, 0, 1}};
+        for (int step = 0; step < walk.size(); ++step) {
+            const PlaceRow& here = walk[step];
+            verifyShownPlace(here.group, here.test, here.item);
+            if (QTest::currentTestFailed())
+                return;
+            const bool last = step == walk.size() - 1;
+            QCOMPARE(nextButton()->isEnabled(), !last);
+            if (last)
+                break;
+
+            const QString answer = QStringLiteral("ответ %1").arg(step);
+            typeAnswer(answer);
+            QVERIFY(answersOf(here.group, here.test)[here.item].isEmpty());
+            const int mark = log.size();
+            if (step % 2)
+                QTest::keyClick(shownFrame()->AnswerEdit, Qt::Key_Return);
+            else
+                QTest::mouseClick(nextButton(), Qt::LeftButton);
+            const PlaceRow& there = walk[step + 1];
+            QCOMPARE(
+                newLogSince(mark),
+                QStringList(
+                    {QStringLiteral("Store %1 %2").arg(test(here.group, here.test)->Name).arg(here.item),
+                     QStringLiteral("Show %1 %2").arg(test(there.group, there.test)->Name).arg(there.item)}));
+            QCOMPARE(answersOf(here.group, here.test)[here.item], answer);
+        }
+
+        // On the very last item neither the button nor Enter moves on.
+        const int mark = log.size();
+        QTest::mouseClick(nextButton(), Qt::LeftButton);
+        QTest::keyClick(shownFrame()->AnswerEdit, Qt::Key_Return);
+        QCOMPARE(newLogSince(mark), QStringList());
+        QCOMPARE(place(), PlaceText(2, 0, 1));
+        QVERIFY(dialogs->shown.isEmpty());
+    }
+
+    // However the last item is reached, "Далее" is off there and on
+    // everywhere else.
+    void nextIsDisabledExactlyOnTheVeryLastItem()
+    {
+        buildAndShow();
+        clickTab(2);
+        QVERIFY(nextButton()->isEnabled());
+        pickWithMouse(itemList(2), 1);
+        QCOMPARE(place(), PlaceText(2, 0, 1));
+        QVERIFY(!nextButton()->isEnabled());
+        pickWithMouse(itemList(2), 0);
+        QVERIFY(nextButton()->isEnabled());
+        form->Navigate(2, 0, 1);
+        QVERIFY(!nextButton()->isEnabled());
+        clickTab(1);
+        pickWithMouse(testList(1), 2);
+        QCOMPARE(place(), PlaceText(1, 2, 0));
+        QVERIFY(nextButton()->isEnabled());
+    }
+
+    void tabSwitchByTheUser_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("target");
+
+        QTest::newRow("mouse forward") << "mouse 2" << 2;
+        QTest::newRow("mouse back") << "mouse 0" << 0;
+        QTest::newRow("right arrow on the tab bar") << "right" << 2;
+        QTest::newRow("left arrow on the tab bar") << "left" << 0;
+        QTest::newRow("Ctrl+Tab in the frame") << "ctrl+tab" << 2;
+        QTest::newRow("Ctrl+Shift+Tab in the frame") << "ctrl+shift+tab" << 0;
+    }
+    void tabSwitchByTheUser()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, target);
+        buildAndShow();
+        goToB2();
+        typeAnswer("б2");
+        const int mark = log.size();
+
+        QLineEdit* edit = shownFrame()->AnswerEdit;
+        if (how.startsWith("mouse"))
+            clickTab(how.section(' ', 1).toInt());
+        else if (how == "right")
+            QTest::keyClick(tabs()->tabBar(), Qt::Key_Right);
+        else if (how == "left")
+            QTest::keyClick(tabs()->tabBar(), Qt::Key_Left);
+        else if (how == "ctrl+tab")
+            QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+        else if (how == "ctrl+shift+tab")
+            QTest::keyClick(edit, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+
+        // The answer on screen is stored first; the new tab opens on its
+        // first test and first item.
+        QCOMPARE(newLogSince(mark),
+                 QStringList({"Store B 1", QStringLiteral("Show %1 0").arg(test(target, 0)->Name)}));
+        QCOMPARE(answersOf(1, 1)[1], QString("б2"));
+        verifyShownPlace(target, 0, 0);
+    }
+
+    void backOnATabStartsAtItsFirstTest()
+    {
+        buildAndShow();
+        goToB2();
+        clickTab(2);
+        clickTab(1);
+        verifyShownPlace(1, 0, 0);
+    }
+
+    void clickOnTheCurrentTabDoesNothing()
+    {
+        buildAndShow();
+        goToB2();
+        const int mark = log.size();
+        clickTab(1);
+        QCOMPARE(newLogSince(mark), QStringList());
+        QCOMPARE(place(), PlaceText(1, 1, 1));
+    }
+
+    void testSelectorPick_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("mouse, another test") << "mouse" << 2 << "Show C 0";
+        QTest::newRow("mouse, the current test") << "mouse" << 1 << "Show B 0";
+        QTest::newRow("keyboard list, another test") << "keyboard" << 0 << "Show A 0";
+        QTest::newRow("keyboard list, the current test") << "keyboard" << 1 << "Show B 0";
+        QTest::newRow("down arrow on the closed list") << "down" << 2 << "Show C 0";
+        QTest::newRow("up arrow on the closed list") << "up" << 0 << "Show A 0";
+    }
+    void testSelectorPick()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, entry);
+        QFETCH(QString, shown);
+        buildAndShow();
+        goToB2();
+        typeAnswer("выбор");
+        const int mark = log.size();
+
+        QComboBox* list = testList(1);
+        if (how == "mouse")
+            pickWithMouse(list, entry);
+        else if (how == "keyboard")
+            pickWithKeyboard(list, entry);
+        else
+            QTest::keyClick(list, how == "down" ? Qt::Key_Down : Qt::Key_Up);
+
+        QCOMPARE(newLogSince(mark), QStringList({"Store B 1", shown}));
+        QCOMPARE(answersOf(1, 1)[1], QString("выбор"));
+        verifyShownPlace(1, entry, 0);
+    }
+
+    void itemSelectorPick_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("entry");
+
+        QTest::newRow("mouse, another item") << "mouse" << 2;
+        QTest::newRow("mouse, the current item") << "mouse" << 1;
+        QTest::newRow("keyboard list, another item") << "keyboard" << 0;
+        QTest::newRow("keyboard list, the current item") << "keyboard" << 1;
+        QTest::newRow("down arrow on the closed list") << "down" << 2;
+        QTest::newRow("up arrow on the closed list") << "up" << 0;
+    }
+    void itemSelectorPick()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, entry);
+        buildAndShow();
+        goToB2();
+        typeAnswer("пункт");
+        const int mark = log.size();
+
+        QComboBox* list = itemList(1);
+        if (how == "mouse")
+            pickWithMouse(list, entry);
+        else if (how == "keyboard")
+            pickWithKeyboard(list, entry);
+        else
+            QTest::keyClick(list, how == "down" ? Qt::Key_Down : Qt::Key_Up);
+
+        // The current item too is stored and shown again.
+        QCOMPARE(newLogSince(mark), QStringList({"Store B 1", QStringLiteral("Show B %1").arg(entry)}));
+        QCOMPARE(answersOf(1, 1)[1], QString("пункт"));
+        verifyShownPlace(1, 1, entry);
+        QCOMPARE(shownFrame()->AnswerEdit->text(), entry == 1 ? QString("пункт") : QString());
+    }
+
+    // When the window itself selects a tab or an entry, no handler runs: a
+    // move stores once and shows once.
+    void programSelectionsRunNoHandler()
+    {
+        buildAndShow();
+        for (const PlaceRow& target :
+             QList<PlaceRow>{{1, 2, 0}, {1, 0, 1}, {2, 0, 1}, {0, 0, 1}, {0, 0, 1}}) {
+            const QString from = test(form->CurrentGroup, form->CurrentTest)->Name;
+            const int item = form->CurrentItem;
+            const int mark = log.size();
+            form->Navigate(target.group, target.test, target.item);
+            QCOMPARE(newLogSince(mark), QStringList({QStringLiteral("Store %1 %2").arg(from).arg(item),
+                                                     QStringLiteral("Show %1 %2")
+                                                         .arg(test(target.group, target.test)->Name)
+                                                         .arg(target.item)}));
+            verifyShownPlace(target.group, target.test, target.item);
+        }
+    }
+
+    void navigateRefusesPlacesThatDoNotExist_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("test");
+        QTest::addColumn<int>("item");
+
+        QTest::newRow("item past the last") << 0 << 0 << 2;
+        QTest::newRow("negative item") << 1 << 1 << -1;
+        QTest::newRow("test past the last") << 1 << 3 << 0;
+        QTest::newRow("group past the last") << 3 << 0 << 0;
+        QTest::newRow("no group") << -1 << -1 << -1;
+    }
+    void navigateRefusesPlacesThatDoNotExist()
+    {
+        QFETCH(int, group);
+        QFETCH(int, test);
+        QFETCH(int, item);
+        buildAndShow();
+        goToB2();
+        const int mark = log.size();
+        form->Navigate(group, test, item);
+        QCOMPARE(newLogSince(mark), QStringList());
+        verifyShownPlace(1, 1, 1);
+    }
+
+    void goToFirstUnanswered_data()
+    {
+        QTest::addColumn<QList<PlaceRow>>("empty");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("one in the middle") << QList<PlaceRow>{{1, 1, 2}} << PlaceText(1, 1, 2);
+        QTest::newRow("the first of several") << QList<PlaceRow>{{2, 0, 1}, {1, 2, 0}} << PlaceText(1, 2, 0);
+        QTest::newRow("the very first") << QList<PlaceRow>{{0, 0, 0}, {2, 0, 0}} << PlaceText(0, 0, 0);
+        QTest::newRow("all answered") << QList<PlaceRow>{} << PlaceText(0, 0, 0);
+    }
+    void goToFirstUnanswered()
+    {
+        QFETCH(QList<PlaceRow>, empty);
+        QFETCH(QString, expected);
+        form->BuildForPerson(person.get());
+        form->Navigate(2, 0, 1);
+        fillAnswersExcept(empty);
+        shownFrame()->ShowItem(1); // the frame on screen shows the answer read back
+
+        form->GoToFirstUnanswered();
+        QCOMPARE(place(), expected);
+        QVERIFY(dialogs->shown.isEmpty());
+    }
+
+    void checkCompleteness_data()
+    {
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("allAnswered");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("placeAfter");
+
+        const int question = int(Kind::Question);
+        const int message = int(Kind::Message);
+        QTest::newRow("shown, unanswered, Yes") << true << false << "yes" << int(crContinue) << question
+                                                << UnansweredB2 + ContinueQuestion << PlaceText(1, 1, 1);
+        QTest::newRow("shown, unanswered, No") << true << false << "no" << int(crLeave) << question
+                                               << UnansweredB2 + ContinueQuestion << PlaceText(0, 0, 0);
+        QTest::newRow("hidden, unanswered")
+            << false << false << "" << int(crContinue) << message << UnansweredB2 << PlaceText(1, 1, 1);
+        QTest::newRow("shown, all answered, Yes")
+            << true << true << "yes" << int(crSave) << question << AllAnswered << PlaceText(0, 0, 0);
+        QTest::newRow("shown, all answered, No")
+            << true << true << "no" << int(crLeave) << question << AllAnswered << PlaceText(0, 0, 0);
+        QTest::newRow("hidden, all answered")
+            << false << true << "" << int(crSave) << -1 << "" << PlaceText(0, 0, 0);
+    }
+    void checkCompleteness()
+    {
+        QFETCH(bool, visible);
+        QFETCH(bool, allAnswered);
+        QFETCH(QString, reply);
+        QFETCH(int, result);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, placeAfter);
+
+        if (visible)
+            buildAndShow();
+        else
+            form->BuildForPerson(person.get());
+        // The first item is answered only on screen: the check stores it
+        // before it looks. Only the first of two gaps is named.
+        QList<PlaceRow> empty = {{0, 0, 0}};
+        if (!allAnswered)
+            empty << PlaceRow{1, 1, 1} << PlaceRow{2, 0, 0};
+        fillAnswersExcept(empty);
+        typeAnswer("на экране");
+        if (reply == "yes")
+            dialogs->answerYes();
+        else if (reply == "no")
+            dialogs->answerNo();
+
+        QCOMPARE(int(form->CheckCompleteness()), result);
+
+        QCOMPARE(answersOf(0, 0)[0], QString("на экране"));
+        if (kind < 0) {
+            QVERIFY(dialogs->shown.isEmpty());
+        } else {
+            QCOMPARE(dialogs->shown.size(), 1);
+            QCOMPARE(int(dialogs->shown[0].kind), kind);
+            QCOMPARE(dialogs->shown[0].text, text);
+        }
+        QVERIFY(dialogs->allAnswersUsed());
+        QCOMPARE(place(), placeAfter);
+        QCOMPARE(form->isVisible(), visible);
+        QVERIFY(host->calls.isEmpty());
+    }
+
+    void leaving_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<bool>("allAnswered");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QStringList>("hostCalls");
+        QTest::addColumn<bool>("left");
+
+        for (bool closeBox : {false, true}) {
+            const char* way = closeBox ? "close box" : "Выход";
+            QTest::addRow("%s, unanswered, Yes stays", way)
+                << closeBox << false << true << QStringList() << false;
+            QTest::addRow("%s, unanswered, No leaves", way)
+                << closeBox << false << false << QStringList({"ShowMainWindow"}) << true;
+            QTest::addRow("%s, all answered, Yes saves", way)
+                << closeBox << true << true << QStringList({"SaveAnswers", "ShowMainWindow"}) << true;
+            QTest::addRow("%s, all answered, No leaves", way)
+                << closeBox << true << false << QStringList({"ShowMainWindow"}) << true;
+        }
+    }
+    void leaving()
+    {
+        QFETCH(bool, closeBox);
+        QFETCH(bool, allAnswered);
+        QFETCH(bool, yes);
+        QFETCH(QStringList, hostCalls);
+        QFETCH(bool, left);
+
+        buildAndShow();
+        QTest::mouseClick(nextButton(), Qt::LeftButton);
+        QList<PlaceRow> empty;
+        if (!allAnswered)
+            empty << PlaceRow{1, 1, 1};
+        fillAnswersExcept(empty);
+        typeAnswer("последний");
+        bool visibleAtSave = false;
+        host->onSave = [&] { visibleAtSave = form->isVisible(); };
+        yes ? dialogs->answerYes() : dialogs->answerNo();
+
+        if (closeBox)
+            QCOMPARE(form->close(), left);
+        else
+            QTest::mouseClick(exitButton(), Qt::LeftButton);
+
+        QCOMPARE(dialogs->texts(Kind::Question),
+                 QStringList({allAnswered ? AllAnswered : UnansweredB2 + ContinueQuestion}));
+        QCOMPARE(host->calls, hostCalls);
+        QCOMPARE(form->isVisible(), !left);
+        QCOMPARE(autoSaveTimer()->isActive(), !left);
+        QCOMPARE(answersOf(0, 0)[1], QString("последний"));
+        if (left) {
+            // The main window comes back only after this one is gone; the
+            // save runs before that.
+            QCOMPARE(host->windowVisibleAtShowMain, QList<bool>({false}));
+            QCOMPARE(log.last(), QString("Store Professional 1"));
+            if (hostCalls.contains("SaveAnswers"))
+                QVERIFY(visibleAtSave);
+        } else {
+            verifyShownPlace(1, 1, 1);
+        }
+    }
+
+    void closingAHiddenWindowAsksNothing()
+    {
+        form->BuildForPerson(person.get());
+        QVERIFY(form->close());
+        QVERIFY(dialogs->shown.isEmpty());
+        QVERIFY(host->calls.isEmpty());
+    }
+
+    void autoSaveTimerRunsWhileShown()
+    {
+        form->BuildForPerson(person.get());
+        QVERIFY(!autoSaveTimer()->isActive());
+        form->ShowTestingWindow();
+        QVERIFY(autoSaveTimer()->isActive());
+        QCOMPARE(autoSaveTimer()->interval(), 60000);
+        QVERIFY(autoSaveTimer()->remainingTime() > 59000);
+        form->hide();
+        QVERIFY(!autoSaveTimer()->isActive());
+        form->ShowTestingWindow();
+        QVERIFY(autoSaveTimer()->isActive());
+        QVERIFY(autoSaveTimer()->remainingTime() > 59000);
+
+        dialogs->answerNo();
+        QTest::mouseClick(exitButton(), Qt::LeftButton);
+        QVERIFY(!form->isVisible());
+        QVERIFY(!autoSaveTimer()->isActive());
+    }
+
+    // A tick writes the records as the last move left them: a choice on the
+    // item on screen is not in the file yet.
+    void autoSaveWritesWhatWasStoredAtTheLastMove()
+    {
+        buildAndShow();
+        typeAnswer("первый");
+        QTest::mouseClick(nextButton(), Qt::LeftButton);
+        typeAnswer("второй");
+        const int mark = log.size();
+
+        form->AutoSaveTimerTimer();
+
+        QCOMPARE(host->calls,
+                 QStringList({"AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp"}));
+        QCOMPARE(host->written.size(), 1);
+        QCOMPARE(host->written[0][0], QStringList({"первый", ""}));
+        QCOMPARE(newLogSince(mark), QStringList());
+        QVERIFY(dialogs->shown.isEmpty());
+
+        QTest::mouseClick(nextButton(), Qt::LeftButton);
+        form->AutoSaveTimerTimer();
+        QCOMPARE(host->written.size(), 2);
+        QCOMPARE(host->written[1][0], QStringList({"первый", "второй"}));
+        QVERIFY(autoSaveTimer()->isActive());
+    }
+
+    void failedAutoSaveShowsTheErrorAndKeepsTheTimer()
+    {
+        const QString description = QStringLiteral("Не удалось открыть файл «/nonexistent/Evaluation.tmp»: "
+                                                   "нет такого каталога");
+        host->writeResults << WriteResult::Failure(description);
+        buildAndShow();
+        int writesWhileBoxOpen = -1;
+        dialogs->whileShown = [&](const ScriptedDialogs::Shown&) {
+            // Another tick while the box is still open waits for it.
+            form->AutoSaveTimerTimer();
+            writesWhileBoxOpen = int(host->written.size());
+        };
+
+        form->AutoSaveTimerTimer();
+
+        QCOMPARE(dialogs->texts(Kind::Error), QStringList({description}));
+        QCOMPARE(writesWhileBoxOpen, 1);
+        QVERIFY(autoSaveTimer()->isActive());
+        QVERIFY(form->isVisible());
+
+        dialogs->whileShown = nullptr;
+        form->AutoSaveTimerTimer();
+        QCOMPARE(host->written.size(), 2);
+        QCOMPARE(dialogs->shown.size(), 1);
+    }
+
+    void rebuildForAnotherPersonLeavesNothingBehind()
+    {
+        SetAppIcon(SolidIcon(Qt::green));
+        buildAndShow();
+        goToB2();
+        typeAnswer("x");
+        dialogs->answerNo();
+        QTest::mouseClick(exitButton(), Qt::LeftButton);
+        QVERIFY(!form->isVisible());
+
+        QList<QPointer<QWidget>> previous;
+        for (int g = 0; g < tabs()->count(); ++g) {
+            QWidget* page = tabs()->widget(g);
+            previous << page;
+            for (QWidget* control : page->findChildren<QWidget*>()) {
+                if (control != lamp())
+                    previous << control;
+            }
+        }
+        for (TTestFrame* frame : form->Frames)
+            previous << frame;
+        QCOMPARE(previous.size() > 20, true);
+        QPointer<QLabel> lampBefore = lamp();
+
+        TPosition& small = BuildSmallPosition();
+        TPerson second(small.Name);
+        SetAppIcon(SolidIcon(Qt::yellow));
+        log.clear();
+        form->BuildForPerson(&second);
+
+        for (const QPointer<QWidget>& gone : previous)
+            QVERIFY(gone.isNull());
+        for (const auto& group : battery->Groups) {
+            for (const auto& old : group->Tests)
+                QCOMPARE(old->Frame, nullptr);
+        }
+        QVERIFY(!lampBefore.isNull());
+        QCOMPARE(lamp(), lampBefore.data());
+        QCOMPARE(lamp()->parentWidget(), tabs()->widget(0));
+        QCOMPARE(lamp()->toolTip(), QString("Про умения"));
+        QCOMPARE(form->windowIcon().cacheKey(), AppIcon().cacheKey());
+
+        QCOMPARE(form->Person, &second);
+        QCOMPARE(tabs()->count(), 2);
+        QCOMPARE(tabs()->tabText(0), QString("Умения"));
+        QCOMPARE(tabs()->tabText(1), QString("Итог"));
+        QCOMPARE(form->Frames.size(), 3);
+        QCOMPARE(form->findChildren<TTestFrame*>().size(), 3);
+        QCOMPARE(form->TestSelectors.size(), 2);
+        QCOMPARE(form->ItemSelectors.size(), 2);
+        QStringList codes;
+        for (const auto& record : second.Artifacts)
+            codes << record->Code;
+        QCOMPARE(codes, QStringList({"X", "Y", "Z"}));
+        int n = 0;
+        for (const auto& group : small.Groups) {
+            for (const auto& now : group->Tests) {
+                QCOMPARE(now->Frame, form->Frames[n++]);
+                QCOMPARE(now->Frame->Person, &second);
+            }
+        }
+        QCOMPARE(person->Artifacts.size(), size_t(5));
+        QCOMPARE(person->Artifacts[2]->Answers[1], QString("x"));
+        QCOMPARE(log, QStringList({"Prepare X", "Prepare Y", "Prepare Z", "Show X 0"}));
+        QCOMPARE(place(), PlaceText(0, 0, 0));
+
+        // And the new build works as the old one did.
+        form->ShowTestingWindow();
+        QTest::mouseClick(nextButton(), Qt::LeftButton);
+        QCOMPARE(place(), PlaceText(0, 1, 0));
+        clickTab(1);
+        QCOMPARE(place(), PlaceText(1, 0, 0));
+        QVERIFY(!nextButton()->isEnabled());
+        form->hide();
+        // The catalogue outlives the form in the program; here the person
+        // and position go first, so the form goes before them.
+        form.reset();
+    }
+
+    void rebuildForTheSamePersonReusesItsRecords()
+    {
+        form->BuildForPerson(person.get());
+        answersOf(1, 1)[2] = "сохранено";
+        form->BuildForPerson(person.get());
+        QCOMPARE(person->Artifacts.size(), size_t(5));
+        QCOMPARE(answersOf(1, 1)[2], QString("сохранено"));
+        QCOMPARE(form->Frames.size(), 5);
+        QCOMPARE(form->findChildren<TTestFrame*>().size(), 5);
+    }
+
+    void unknownTestStopsTheBuild_data()
+    {
+        QTest::addColumn<QString>("unknown");
+        QTest::addColumn<int>("tabCount");
+        QTest::addColumn<int>("frameCount");
+        QTest::addColumn<int>("builtItems");
+
+        QTest::newRow("the very first test") << "Professional" << 1 << 0 << 0;
+        QTest::newRow("the first test of a later tab") << "A" << 2 << 1 << 2;
+        QTest::newRow("a test inside a tab") << "B" << 2 << 2 << 4;
+        QTest::newRow("the last test of a tab") << "C" << 2 << 3 << 7;
+        QTest::newRow("the last tab") << "Self rate" << 3 << 4 << 8;
+    }
+    void unknownTestStopsTheBuild()
+    {
+        QFETCH(QString, unknown);
+        QFETCH(int, tabCount);
+        QFETCH(int, frameCount);
+        QFETCH(int, builtItems);
+        form->SetFrameFactory(FakeFrameFactory(log, {unknown}));
+
+        form->BuildForPerson(person.get());
+
+        QCOMPARE(dialogs->texts(Kind::Message), QStringList({"Неизвестный тест: " + unknown}));
+        QCOMPARE(tabs()->count(), tabCount);
+        QCOMPARE(form->Frames.size(), frameCount);
+        QCOMPARE(int(person->Artifacts.size()), frameCount);
+        QCOMPARE(place(), PlaceText(-1, -1, -1)); // no navigation follows
+        QVERIFY(log.filter("Show").isEmpty());
+        const int stoppedGroup = tabCount - 1;
+        QCOMPARE(form->ItemSelectors.value(stoppedGroup), nullptr);
+        QVERIFY(!tabs()->widget(stoppedGroup)->findChild<QLabel*>("ItemLabel"));
+        int n = 0;
+        for (const auto& group : battery->Groups) {
+            for (const auto& each : group->Tests)
+                QCOMPARE(each->Frame, n++ < frameCount ? form->Frames[n - 1] : nullptr);
+        }
+
+        // What was built stays usable: "Далее" walks it from the start...
+        form->ShowTestingWindow();
+        QCoreApplication::processEvents();
+        QCOMPARE(nextButton()->isEnabled(), builtItems > 0);
+        int moves = 0;
+        while (nextButton()->isEnabled() && moves < 50) {
+            QTest::mouseClick(nextButton(), Qt::LeftButton);
+            ++moves;
+        }
+        QCOMPARE(moves, builtItems);
+        // ...a tab or test without a frame is refused and the window stays...
+        for (int g = 0; g < tabCount; ++g) {
+            const QString before = place();
+            const bool alreadyShown = tabs()->currentIndex() == g;
+            clickTab(g);
+            if (alreadyShown) {
+                QCOMPARE(place(), before);
+            } else if (test(g, 0)->Frame) {
+                QCOMPARE(place(), PlaceText(g, 0, 0));
+            } else {
+                QCOMPARE(place(), before);
+                if (form->CurrentGroup >= 0)
+                    QCOMPARE(tabs()->currentIndex(), form->CurrentGroup);
+            }
+        }
+        if (QComboBox* list = testList(1); list && tabs()->currentIndex() == 1) {
+            for (int t = 0; t < list->count(); ++t) {
+                const QString before = place();
+                pickWithMouse(list, t);
+                if (test(1, t)->Frame) {
+                    QCOMPARE(place(), PlaceText(1, t, 0));
+                } else {
+                    QCOMPARE(place(), before);
+                    QCOMPARE(list->currentIndex(), form->CurrentGroup == 1 ? form->CurrentTest : -1);
+                }
+            }
+        }
+        // ...and leaving works.
+        dialogs->answerNo();
+        QTest::mouseClick(exitButton(), Qt::LeftButton);
+        QCOMPARE(host->calls, QStringList({"ShowMainWindow"}));
+        QVERIFY(!form->isVisible());
+        QCOMPARE(dialogs->texts(Kind::Question).size(), 1);
+    }
+};
+
+PROGRAM_TEST_MAIN(TestFormTest)
+#include "tst_testform.moc"

@@ -1,0 +1,194 @@
+// The testing window with the real question frames of every kind.
+
+#include "ProgramTest.h"
+#include "ScriptedDialogs.h"
+#include "TestFormDoubles.h"
+
+#include "CheckListBox.h"
+#include "TestComputerScience.h"
+#include "TestDSH1.h"
+#include "TestDSH2.h"
+#include "TestDSH3.h"
+#include "TestDSH4.h"
+#include "TestEducationalProcess.h"
+#include "TestLessonValue.h"
+#include "TestPedagogicalProblems.h"
+#include "TestProfessional.h"
+#include "TestPsychology1.h"
+#include "TestPsychology2.h"
+#include "TestPsychology3.h"
+#include "TestSelfRate.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <typeindex>
+
+namespace {
+
+struct Kind
+{
+    QString name;
+    std::type_index frameClass;
+    int stringsPerItem; // r x k
+};
+
+const QList<Kind>& Kinds()
+{
+    static const QList<Kind> kinds = {
+        {"Professional", typeid(TProfessionalFrame), 20},
+        {"DSH-1", typeid(TDSH1Frame), 2},
+        {"DSH-2", typeid(TDSH2Frame), 2},
+        {"DSH-3", typeid(TDSH3Frame), 1},
+        {"DSH-4", typeid(TDSH4Frame), 4},
+        {"Computer science", typeid(TComputerScienceFrame), 6},
+        {"Lesson value", typeid(TLessonValueFrame), 2},
+        {"Psychology 1", typeid(TPsychology1Frame), 1},
+        {"Psychology 2", typeid(TPsychology2Frame), 4},
+        {"Psychology 3", typeid(TPsychology3Frame), 2},
+        {"Educational process", typeid(TEducationalProcessFrame), 2},
+        {"Pedagogical problems", typeid(TPedagogicalProblemsFrame), 16},
+        {"Self rate", typeid(TSelfRateFrame), 1},
+    };
+    return kinds;
+}
+
+// Every kind once, two items each: the first on its own tab, the last on
+// its own tab, the rest on one tab between them.
+TPosition& BuildEveryKindPosition()
+{
+    TPosition& position = TPosition::Create("Все виды", "Все виды");
+    auto first = std::make_unique<TTestGroup>("Knowledge", "Знания", "Подсказка");
+    auto middle = std::make_unique<TTestGroup>("Qualities", "Качества", "Подсказка");
+    auto last = std::make_unique<TTestGroup>("Rating", "Оценка", "Подсказка");
+    for (int k = 0; k < Kinds().size(); ++k) {
+        const Kind& kind = Kinds()[k];
+        QStringList strings;
+        for (int s = 0; s < 2 * kind.stringsPerItem; ++s) {
+            // A computer-science record ends in its number of options.
+            if (kind.name == "Computer science" && s % 3 == 2)
+                strings << QStringLiteral("4");
+            else
+                strings << QStringLiteral("%1: строка %2").arg(kind.name).arg(s);
+        }
+        auto test = std::make_unique<TTest>(kind.name, "Тест " + kind.name, "Пояснение", strings);
+        (k == 0 ? first : k == Kinds().size() - 1 ? last : middle)->AddTest(std::move(test));
+    }
+    position.AddGroup(std::move(first));
+    position.AddGroup(std::move(middle));
+    position.AddGroup(std::move(last));
+    return position;
+}
+
+// Chooses something in the frame on screen the way a user does: the first
+// button of every button set, the first entry of every check list.
+void AnswerWithTheMouse(QWidget* frame)
+{
+    for (auto* list : frame->findChildren<TCheckListBox*>()) {
+        if (list->isVisible() && list->count() > 0)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(0)).center());
+    }
+    // Twice: a strength may only be taken once a phrase is chosen.
+    for (int pass = 0; pass < 2; ++pass) {
+        QList<QWidget*> sets;
+        for (auto* button : frame->findChildren<QRadioButton*>()) {
+            if (!button->isVisible() || !button->isEnabled() || sets.contains(button->parentWidget()))
+                continue;
+            sets << button->parentWidget();
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+        }
+    }
+}
+
+} // namespace
+
+class TestFormFramesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { ClearPositions(); }
+
+    void eachTestGetsTheFrameOfItsKind()
+    {
+        ScriptedDialogs dialogs;
+        FakeHost host;
+        TPosition& position = BuildEveryKindPosition();
+        TPerson person(position.Name);
+        {
+            TTestForm form(host);
+            form.BuildForPerson(&person);
+
+            QVERIFY(dialogs.shown.isEmpty());
+            QCOMPARE(form.Frames.size(), Kinds().size());
+            int n = 0;
+            for (const auto& group : position.Groups) {
+                for (const auto& test : group->Tests) {
+                    const Kind& kind = Kinds()[n];
+                    TTestFrame* frame = test->Frame;
+                    QVERIFY(frame);
+                    QCOMPARE(std::type_index(typeid(*frame)), kind.frameClass);
+                    QCOMPARE(frame, form.Frames[n]);
+                    QCOMPARE(frame->pos(), QPoint(14, 55));
+                    QCOMPARE(frame->isHidden(), n != 0);
+                    QCOMPARE(person.Artifacts[n]->Code, kind.name);
+                    QCOMPARE(frame->Artifact, person.Artifacts[n].get());
+                    QCOMPARE(frame->Artifact->Answers.size(), 2);
+                    ++n;
+                }
+            }
+            QCOMPARE(int(person.Artifacts.size()), n);
+        }
+    }
+
+    // The whole battery answered through the real controls: every move
+    // stores what was chosen, and the end asks to save.
+    void aWholeBatteryAnsweredWithTheRealFrames()
+    {
+        ScriptedDialogs dialogs;
+        FakeHost host;
+        TPosition& position = BuildEveryKindPosition();
+        TPerson person(position.Name);
+        {
+            TTestForm form(host);
+            host.window = &form;
+            form.BuildForPerson(&person);
+            form.ShowTestingWindow();
+            QCoreApplication::processEvents();
+            auto* next = form.findChild<QPushButton*>("NextButton");
+
+            int places = 0;
+            for (;;) {
+                const int group = form.CurrentGroup, test = form.CurrentTest, item = form.CurrentItem;
+                TTestFrame* frame = position.Groups[group]->Tests[test]->Frame;
+                QVERIFY(frame->isVisible());
+                AnswerWithTheMouse(frame);
+                ++places;
+                if (!next->isEnabled())
+                    break;
+                QTest::mouseClick(next, Qt::LeftButton);
+                QVERIFY2(!frame->Artifact->Answers[item].isEmpty(),
+                         qPrintable(QStringLiteral("%1, item %2").arg(frame->Test->Name).arg(item + 1)));
+                QVERIFY(places < 100);
+            }
+            QCOMPARE(places, 2 * Kinds().size());
+            QCOMPARE(form.CurrentGroup, 2);
+
+            dialogs.answerYes();
+            QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+            QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Question),
+                     QStringList({"Вы ответили на все вопросы!\rСохранить ваши ответы?"}));
+            QCOMPARE(host.calls, QStringList({"SaveAnswers", "ShowMainWindow"}));
+            for (const auto& record : person.Artifacts) {
+                for (const QString& answer : record->Answers)
+                    QVERIFY2(!answer.isEmpty(), qPrintable(record->Code));
+            }
+        }
+    }
+};
+
+PROGRAM_TEST_MAIN(TestFormFramesTest)
+#include "tst_testform_frames.moc"
