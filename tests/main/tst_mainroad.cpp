@@ -1,8 +1,9 @@
 // The whole road of one testing as the user walks it, through the real main
 // window, testing window, question frames and answer file.
 
-#include "MainFormDoubles.h"
+#include "Catalogue.h"
 #include "MainUnit.h"
+#include "PersonChoice.h"
 #include "ProgramTest.h"
 #include "RadioGroup.h"
 #include "ScriptedDialogs.h"
@@ -57,36 +58,6 @@ void pick(QComboBox* combo, int index)
     for (int i = 0; i < index; ++i)
         QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
-}
-
-QStringList strings(const QString& prefix, int count)
-{
-    QStringList result;
-    for (int i = 0; i < count; ++i)
-        result << prefix + QString::number(i);
-    return result;
-}
-
-// The director's position: its tabs, tests and item counts.
-void RegisterDirector()
-{
-    TPosition& director = TPosition::Create(directorName, directorName);
-    auto knowledge = std::make_unique<TTestGroup>(
-        QStringLiteral("Knowledge"), QStringLiteral("Уровень квалификации"), QStringLiteral("Знания"));
-    knowledge->AddTest(std::make_unique<TTest>(QStringLiteral("Professional"), QStringLiteral("Задания"),
-                                               QStringLiteral("ОУ"), strings(QStringLiteral("П"), 40)));
-    director.AddGroup(std::move(knowledge));
-    auto qualities = std::make_unique<TTestGroup>(
-        QStringLiteral("Qualities"), QStringLiteral("Профессионализм"), QStringLiteral("Качества"));
-    qualities->AddTest(std::make_unique<TTest>(QStringLiteral("DSH-1"), QStringLiteral("ДШ-1а"),
-                                               QStringLiteral("Фразы"), strings(QStringLiteral("А"), 4)));
-    qualities->AddTest(std::make_unique<TTest>(QStringLiteral("DSH-2"), QStringLiteral("ДШ-2а"), QString(),
-                                               strings(QStringLiteral("Б"), 4)));
-    qualities->AddTest(std::make_unique<TTest>(QStringLiteral("DSH-3"), QStringLiteral("ДШ-3"), QString(),
-                                               strings(QStringLiteral("В"), 2)));
-    qualities->AddTest(std::make_unique<TTest>(QStringLiteral("DSH-4"), QStringLiteral("ДШ-4а"), QString(),
-                                               strings(QStringLiteral("Г"), 8)));
-    director.AddGroup(std::move(qualities));
 }
 
 // What the user does on one item: the option (1-based) of the phrase or
@@ -151,7 +122,11 @@ private slots:
 void TestMainRoad::initTestCase()
 {
     ClearPositions();
-    RegisterDirector();
+    const QString error = LoadItemBanks();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    BuildCatalogue(ItemBanks());
+    QVERIFY(FindPosition(directorName));
+    QCOMPARE(Positions().front()->Name, directorName);
 }
 
 void TestMainRoad::cleanupTestCase()
@@ -164,7 +139,8 @@ void TestMainRoad::wholeRoad()
     ScriptedDialogs dialogs;
     TMainForm form;
     TTestForm testing(form);
-    FakePersonChoice choice;
+    TPersonChoiceForm choice;
+    choice.AttachMainWindow(&form);
     form.AttachWindows(&testing, &choice);
     // Fixed variants for the file to compare with.
     SeedVariantGenerator(20261222);
