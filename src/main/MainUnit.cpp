@@ -229,6 +229,8 @@ void TMainForm::ShowMainWindow()
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     showMaximized();
+    raise();
+    activateWindow();
 }
 
 void TMainForm::HideMainWindow()
