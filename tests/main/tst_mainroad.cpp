@@ -117,6 +117,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void wholeRoad();
+    void resumeAfterInterruption();
 };
 
 void TestMainRoad::initTestCase()
@@ -247,6 +248,74 @@ void TestMainRoad::wholeRoad()
     QTest::mouseClick(exit, Qt::LeftButton);
     QVERIFY(form.isVisible());
     QVERIFY(form.CurrentPerson());
+}
+
+void TestMainRoad::resumeAfterInterruption()
+{
+    QDir(QDir::homePath() + QStringLiteral("/Desktop")).removeRecursively();
+    QVector<int> drawnVariants;
+    {
+        // A testing under way: three items answered, the third still on
+        // screen when the minute is up; then the program is killed.
+        ScriptedDialogs dialogs;
+        TMainForm form;
+        TTestForm testing(form);
+        TPersonChoiceForm choice;
+        choice.AttachMainWindow(&form);
+        form.AttachWindows(&testing, &choice);
+        form.ShowMainWindow();
+        type(form.findChild<QLineEdit*>(QStringLiteral("LastNameEdit")), QStringLiteral("Петров"));
+        type(form.findChild<QLineEdit*>(QStringLiteral("FirstNameEdit")), QStringLiteral("Петр"));
+        type(form.findChild<QLineEdit*>(QStringLiteral("PatronymicEdit")), QStringLiteral("Петрович"));
+        type(form.findChild<QLineEdit*>(QStringLiteral("OrganizationEdit")), QStringLiteral("Гимназия 2"));
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("StartButton")), Qt::LeftButton);
+        auto* next = testing.findChild<QPushButton*>(QStringLiteral("NextButton"));
+        for (int step = 0; step < 3; ++step) {
+            QRadioButton* option = OptionButton(ShownFrame(testing), Road().at(step).option);
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+            if (step < 2)
+                QTest::mouseClick(next, Qt::LeftButton);
+        }
+        testing.AutoSaveTimerTimer();
+        drawnVariants = form.CurrentPerson()->Artifacts.front()->Variants;
+        QVERIFY(dialogs.texts().isEmpty());
+    }
+    QVERIFY(QFile::exists(autoSavePath()));
+
+    // The next start: the offer comes before the main window is shown.
+    ScriptedDialogs dialogs;
+    TMainForm form;
+    TTestForm testing(form);
+    TPersonChoiceForm choice;
+    choice.AttachMainWindow(&form);
+    form.AttachWindows(&testing, &choice);
+    dialogs.answerYes();
+    form.OfferResume();
+    form.ShowMainWindow();
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral(
+                                  "Обнаружены несохраненные ответы. Продолжить предыдущее тестирование?")});
+    QVERIFY(!QFile::exists(autoSavePath()));
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("LastNameEdit"))->text(), QStringLiteral("Петров"));
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("OrganizationEdit"))->text(),
+             QStringLiteral("Гимназия2"));
+    QVERIFY(!form.findChild<QPushButton*>(QStringLiteral("ResetButton"))->isHidden());
+    QVERIFY(!testing.isVisible());
+    QCOMPARE(form.CurrentPerson()->Artifacts.front()->Variants, drawnVariants);
+
+    // "Сохранить" finds the item whose answer was on screen at the tick and
+    // brings the testing window back on it.
+    dialogs.clear();
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("SaveButton")), Qt::LeftButton);
+    QCOMPARE(dialogs.texts(),
+             QStringList{QStringLiteral("Необходимо ответить на все вопросы!\rВы не ответили "
+                                        "на вопрос №1 теста \"ДШ-1а\"")});
+    QVERIFY(testing.isVisible());
+    QVERIFY(!form.isVisible());
+    TTestFrame* frame = ShownFrame(testing);
+    QVERIFY(frame);
+    QCOMPARE(frame->Test->Name, QStringLiteral("DSH-1"));
+    QVERIFY(!OptionButton(frame, 1)->isChecked() && !OptionButton(frame, 2)->isChecked());
+    QVERIFY(!QDir(QDir::homePath() + QStringLiteral("/Desktop/Evaluation")).exists());
 }
 
 PROGRAM_TEST_MAIN(TestMainRoad)
