@@ -24,8 +24,6 @@ class TMainForm;
 // files, the auto-save file and the resume offer at start-up.
 class TMainForm : public QWidget, public ITestFormHost, public IPersonChoiceHost
 {
-    Q_OBJECT
-
 public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
