@@ -5,7 +5,8 @@
 #include <QString>
 
 // Result of the testing window's completeness check.
-enum CompletionResult {
+enum CompletionResult
+{
     crContinue = 0, // stay in the testing window
     crLeave = 1,    // leave without saving
     crSave = 2,     // leave and save

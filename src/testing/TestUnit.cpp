@@ -107,7 +107,19 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     UpdateNextButton();
 }
 
-TTestForm::~TTestForm() = default;
+TTestForm::~TTestForm()
+{
+    // The controls go first, while this class's fields still exist, and
+    // without any handler of this class reacting to their removal.
+    AutoSaveTimer->stop();
+    ui->TestGroupsControl->blockSignals(true);
+    Frames.clear();
+    FramesByGroup.clear();
+    TestSelectors.clear();
+    ItemSelectors.clear();
+    CurrentGroup = CurrentTest = CurrentItem = -1;
+    delete ui->FormPanel;
+}
 
 void TTestForm::SetFrameFactory(FrameFactory factory)
 {
@@ -491,6 +503,13 @@ void TTestForm::keyPressEvent(QKeyEvent* event)
         if (ui->NextButton->isEnabled())
             ui->NextButton->click();
         event->accept();
+        return;
+    }
+    // Ctrl+Tab turns the pages from anywhere in the window, also from the
+    // buttons below the pages.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (event->modifiers() & Qt::ControlModifier)) {
+        QCoreApplication::sendEvent(ui->TestGroupsControl, event);
         return;
     }
     QWidget::keyPressEvent(event);

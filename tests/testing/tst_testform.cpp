@@ -274,6 +274,12 @@ private slots:
         QVERIFY(!autoSaveTimer()->isSingleShot());
         QVERIFY(!autoSaveTimer()->isActive());
         QCOMPARE(lamp()->toolTipDuration(), HintHidePauseMs);
+        // Without a lamp picture in the resources the lamp is an empty
+        // label that still holds the hint.
+        if (QFile::exists(":/lamp"))
+            QCOMPARE(lamp()->pixmap().size(), QSize(16, 26));
+        else
+            QVERIFY(lamp()->pixmap().isNull());
         QCOMPARE(tabs()->count(), 0);
         QVERIFY(!form->isVisible());
     }
@@ -507,6 +513,8 @@ private slots:
         QTest::newRow("left arrow on the tab bar") << "left" << 0;
         QTest::newRow("Ctrl+Tab in the frame") << "ctrl+tab" << 2;
         QTest::newRow("Ctrl+Shift+Tab in the frame") << "ctrl+shift+tab" << 0;
+        QTest::newRow("Ctrl+Tab on Далее") << "ctrl+tab on next" << 2;
+        QTest::newRow("Ctrl+Shift+Tab on Выход") << "ctrl+shift+tab on exit" << 0;
     }
     void tabSwitchByTheUser()
     {
@@ -528,6 +536,10 @@ private slots:
             QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
         else if (how == "ctrl+shift+tab")
             QTest::keyClick(edit, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        else if (how == "ctrl+tab on next")
+            QTest::keyClick(nextButton(), Qt::Key_Tab, Qt::ControlModifier);
+        else if (how == "ctrl+shift+tab on exit")
+            QTest::keyClick(exitButton(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
 
         // The answer on screen is stored first; the new tab opens on its
         // first test and first item.

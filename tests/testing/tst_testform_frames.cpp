@@ -19,6 +19,7 @@
 #include "TestPsychology3.h"
 #include "TestSelfRate.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -111,6 +112,16 @@ class TestFormFramesTest : public QObject
 
 private slots:
     void cleanup() { ClearPositions(); }
+
+    void lampShowsThePictureOfTheResourceAtItsSize()
+    {
+        FakeHost host;
+        TTestForm form(host);
+        auto* lamp = form.findChild<QLabel*>("HintImage");
+        QCOMPARE(lamp->size(), QSize(16, 27));
+        QVERIFY(!lamp->pixmap().isNull());
+        QCOMPARE(lamp->pixmap().size(), QSize(16, 26));
+    }
 
     void eachTestGetsTheFrameOfItsKind()
     {
