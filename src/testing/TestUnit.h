@@ -103,7 +103,7 @@ private:
     bool Leave();
 
     void DestroyBuild();
-    QWidget* BuildGroupPage(int groupIndex, const TTestGroup& group, bool& stopped);
+    void BuildGroupPage(int groupIndex, const TTestGroup& group, bool& stopped);
 
     TTestGroup* GroupAt(int group) const;
     TTestFrame* FrameAt(int group, int test) const;
