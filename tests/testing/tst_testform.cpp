@@ -938,7 +938,7 @@ private slots:
         }
         for (TTestFrame* frame : form->Frames)
             previous << frame;
-        QCOMPARE(previous.size() > 20, true);
+        QVERIFY(previous.size() > 20);
         QPointer<QLabel> lampBefore = lamp();
 
         TPosition& small = BuildSmallPosition();
