@@ -28,7 +28,7 @@ class BenchHost : public ITestFormHost
 public:
     QString AutoSaveFilePath() override { return QString(); }
     WriteResult WriteAnswerFile(const QString&) override { return WriteResult::Success(); }
-    void SaveAnswers() override {}
+    bool SaveAnswers() override { return true; }
     void ShowMainWindow() override {}
 };
 

@@ -509,9 +509,9 @@ std::optional<QString> TMainForm::ChooseAnswerFilePath()
     return QString();
 }
 
-void TMainForm::SaveAnswers()
+bool TMainForm::SaveAnswers()
 {
-    SaveAnswersWithOutcome();
+    return SaveAnswersWithOutcome() != SaveOutcome::DesktopFolderMissing;
 }
 
 TMainForm::SaveOutcome TMainForm::SaveAnswersWithOutcome()

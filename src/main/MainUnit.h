@@ -44,7 +44,7 @@ public:
     // The resume offer at start-up, before the window is first shown.
     void OfferResume();
     // The final save.
-    void SaveAnswers() override;
+    bool SaveAnswers() override;
     // The path for the final answer file, asking the user only when the
     // answer folder cannot take it. Empty: do not save. None: the desktop
     // folder is missing (the error has been shown).

@@ -448,8 +448,8 @@ bool TTestForm::Leave()
     if (result == crContinue)
         return false;
     StoreShownAnswer();
-    if (result == crSave)
-        Host.SaveAnswers();
+    if (result == crSave && !Host.SaveAnswers())
+        return false;
     hide();
     Host.ShowMainWindow();
     return true;

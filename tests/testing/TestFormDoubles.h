@@ -31,6 +31,8 @@ public:
     const QWidget* window = nullptr;
     QList<bool> windowVisibleAtShowMain;
     std::function<void()> onSave;
+    // False plays a save that stops because there is no desktop folder.
+    bool saveStarts = true;
 
     QString AutoSaveFilePath() override
     {
@@ -48,11 +50,12 @@ public:
         written << answers;
         return writeResults.isEmpty() ? WriteResult::Success() : writeResults.takeFirst();
     }
-    void SaveAnswers() override
+    bool SaveAnswers() override
     {
         calls << QStringLiteral("SaveAnswers");
         if (onSave)
             onSave();
+        return saveStarts;
     }
     void ShowMainWindow() override
     {
