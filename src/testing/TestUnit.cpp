@@ -107,7 +107,19 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     UpdateNextButton();
 }
 
-TTestForm::~TTestForm() = default;
+TTestForm::~TTestForm()
+{
+    // The controls go first, while this class's fields still exist, and
+    // without any handler of this class reacting to their removal.
+    AutoSaveTimer->stop();
+    ui->TestGroupsControl->blockSignals(true);
+    Frames.clear();
+    FramesByGroup.clear();
+    TestSelectors.clear();
+    ItemSelectors.clear();
+    CurrentGroup = CurrentTest = CurrentItem = -1;
+    delete ui->FormPanel;
+}
 
 void TTestForm::SetFrameFactory(FrameFactory factory)
 {
@@ -150,7 +162,7 @@ void TTestForm::BuildForPerson(TPerson* person)
     UpdateNextButton();
 }
 
-QWidget* TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool& stopped)
+void TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool& stopped)
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet%1").arg(groupIndex + 1));
@@ -179,7 +191,7 @@ QWidget* TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool
         if (!frame) {
             ShowMessage(QStringLiteral("Неизвестный тест: ") + test->Name);
             stopped = true;
-            return page;
+            return;
         }
         frame->setParent(page);
         frame->move(FramePlace);
@@ -196,7 +208,6 @@ QWidget* TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool
     QComboBox* items = CreateTabList(ItemListPlace, ItemListWidth, page, "ItemSelector");
     connect(items, &QComboBox::activated, this, &TTestForm::ItemSelectorSelect);
     ItemSelectors[groupIndex] = items;
-    return page;
 }
 
 void TTestForm::DestroyBuild()
@@ -437,8 +448,8 @@ bool TTestForm::Leave()
     if (result == crContinue)
         return false;
     StoreShownAnswer();
-    if (result == crSave)
-        Host.SaveAnswers();
+    if (result == crSave && !Host.SaveAnswers())
+        return false;
     hide();
     Host.ShowMainWindow();
     return true;
@@ -491,6 +502,13 @@ void TTestForm::keyPressEvent(QKeyEvent* event)
         if (ui->NextButton->isEnabled())
             ui->NextButton->click();
         event->accept();
+        return;
+    }
+    // Ctrl+Tab turns the pages from anywhere in the window, also from the
+    // buttons below the pages.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (event->modifiers() & Qt::ControlModifier)) {
+        QCoreApplication::sendEvent(ui->TestGroupsControl, event);
         return;
     }
     QWidget::keyPressEvent(event);
