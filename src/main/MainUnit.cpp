@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
