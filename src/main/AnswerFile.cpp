@@ -1,5 +1,6 @@
 #include "AnswerFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -162,23 +163,23 @@ private:
 void AppendArtifact(TDocumentBuilder& document, const TArtifact& artifact)
 {
     const QString code = TDocumentBuilder::Attribute(u"code", Escaped(artifact.Code, TEscape::Attribute));
-    QStringList answerLines;
-    std::vector<qsizetype> written;
+    // An answer that nothing of is left to write counts as unanswered.
+    std::vector<std::pair<qsizetype, QString>> answers;
     for (qsizetype i = 0; i < artifact.Answers.size(); ++i) {
-        if (!Escaped(artifact.Answers.at(i), TEscape::Text).isEmpty())
-            written.push_back(i);
+        if (QString escaped = Escaped(artifact.Answers.at(i), TEscape::Text); !escaped.isEmpty())
+            answers.emplace_back(i, std::move(escaped));
     }
-    if (written.empty()) {
+    if (answers.empty()) {
         document.EmptyElement(3, u"artifact", code);
         return;
     }
     document.StartTag(3, u"artifact", code);
-    for (const qsizetype i : written) {
+    for (const auto& [i, answer] : answers) {
         QString attributes = TDocumentBuilder::Attribute(u"number", QString::number(i + 1));
-        const int variant = i < artifact.Variants.size() ? artifact.Variants.at(i) : 0;
+        const int variant = artifact.Variants.value(i);
         if (variant > 0)
             attributes += TDocumentBuilder::Attribute(u"variant", QString::number(variant));
-        document.TextElement(4, u"answer", Escaped(artifact.Answers.at(i), TEscape::Text), attributes);
+        document.TextElement(4, u"answer", answer, attributes);
     }
     document.EndTag(3, u"artifact");
 }
@@ -290,8 +291,15 @@ WriteResult Write(const QString& path, const TPersonalData& data, const TPerson&
         file.cancelWriting();
         return failure(QStringLiteral("Не удалось записать файл на диск"), why);
     }
-    if (!file.commit())
-        return failure(QStringLiteral("Не удалось заменить файл"), file.errorString());
+    errno = 0;
+    if (!file.commit()) {
+        // The rename's own reason says more than QSaveFile's message.
+        const int error = errno;
+        QString why = file.errorString();
+        if (error != 0)
+            why += QStringLiteral(" (%1)").arg(SystemError(error));
+        return failure(QStringLiteral("Не удалось заменить файл"), why);
+    }
 
     QFileInfo written(path);
     const QString canonical = written.canonicalFilePath();
@@ -386,6 +394,8 @@ public:
     {
         if (index >= count)
             return 0;
+        if (width == 1)
+            return char32_t(static_cast<unsigned char>(bytes.constData()[index]));
         const auto* unit = reinterpret_cast<const unsigned char*>(bytes.constData()) + index * width;
         char32_t value = 0;
         for (int i = 0; i < width; ++i)
@@ -404,6 +414,10 @@ public:
 
     qsizetype Find(char32_t unit, qsizetype from) const
     {
+        if (width == 1 && from < count) {
+            const void* found = std::memchr(bytes.constData() + from, int(unit), size_t(count - from));
+            return found ? static_cast<const char*>(found) - bytes.constData() : count;
+        }
         while (from < count && At(from) != unit)
             ++from;
         return from;
@@ -421,6 +435,8 @@ public:
 
     qsizetype CountOf(char32_t unit) const
     {
+        if (width == 1)
+            return qsizetype(std::count(bytes.cbegin(), bytes.cend(), char(unit)));
         qsizetype found = 0;
         for (qsizetype i = 0; i < count; ++i)
             found += At(i) == unit;
@@ -486,8 +502,13 @@ bool ExceedsParserLimits(const TCodeUnits& units)
 class TReader
 {
 public:
-    explicit TReader(const QByteArray& contents) : contents(contents), units(contents), xml(contents)
+    explicit TReader(const QByteArray& contents)
+        : contents(contents), units(this->contents), source(&this->contents)
     {
+        // Through a device the parser decodes a few kilobytes at a time; given
+        // the bytes it would decode the whole file into one string first.
+        source.open(QIODevice::ReadOnly);
+        xml.setDevice(&source);
         // Names are matched as written, prefix included.
         xml.setNamespaceProcessing(false);
         // Every answer slot costs memory; a file may ask for a few for each
@@ -540,8 +561,7 @@ private:
             CheckEntityExpansion();
             break;
         case QXmlStreamReader::EntityReference:
-            // An entity the document declares but does not define here is
-            // never fetched from elsewhere.
+            // An entity defined outside the document is never fetched.
             xml.raiseError(QStringLiteral("Unresolved entity"));
             break;
         default:
@@ -570,7 +590,7 @@ private:
                 indexes.insert(declarations.at(i).name(), i);
             std::vector<qint64> lengths(declarations.size(), -1);
             for (qsizetype i = 0; i < declarations.size(); ++i)
-                longest = std::max(longest, ExpandedLength(i, declarations, indexes, lengths, 0));
+                longest = std::max(longest, ExpandedLength(i, declarations, indexes, lengths));
         }
         const qint64 limit = xml.entityExpansionLimit();
         const qint64 references = units.CountOf(u'&');
@@ -580,13 +600,12 @@ private:
     }
 
     static qint64 ExpandedLength(qsizetype index, const QXmlStreamEntityDeclarations& declarations,
-                                 const QHash<QStringView, qsizetype>& indexes, std::vector<qint64>& lengths,
-                                 int level)
+                                 const QHash<QStringView, qsizetype>& indexes, std::vector<qint64>& lengths)
     {
+        // The recursion goes no deeper than the number of declarations, which
+        // is limited before parsing.
         if (lengths[index] >= 0)
             return lengths[index];
-        if (level > 64)
-            return 0;
         lengths[index] = 0; // a reference cycle counts as nothing; the parser refuses it
         const QStringView text = declarations.at(index).value();
         qint64 length = 0;
@@ -597,7 +616,7 @@ private:
                 ++length;
                 continue;
             }
-            length += std::max<qint64>(1, ExpandedLength(*named, declarations, indexes, lengths, level + 1));
+            length += std::max<qint64>(1, ExpandedLength(*named, declarations, indexes, lengths));
             length = std::min<qint64>(length, qint64(1) << 40);
             i = end;
         }
@@ -835,8 +854,9 @@ private:
         return !xml.hasError();
     }
 
-    const QByteArray& contents;
+    QByteArray contents;
     TCodeUnits units;
+    QBuffer source;
     QXmlStreamReader xml;
     int depth = 0;
     qsizetype slotBudget = 0;
@@ -859,8 +879,10 @@ ReadResult Parse(const QByteArray& contents)
 
 ReadResult Read(const QString& path)
 {
+    // Only a regular file: a pipe would block the opening and a device like
+    // /dev/zero would never end.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.isSequential()) {
         ReadResult result;
         result.Error = XmlMessage;
         return result;

@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -103,11 +102,23 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     connect(ui->OKButton, &QPushButton::clicked, this, &TTestForm::OKButtonClick);
     connect(AutoSaveTimer, &QTimer::timeout, this, &TTestForm::AutoSaveTimerTimer);
 
-    ApplyRestoredGeometry();
+    ApplyWindowState(this, QSize(RestoredWidth, RestoredHeight));
     UpdateNextButton();
 }
 
-TTestForm::~TTestForm() = default;
+TTestForm::~TTestForm()
+{
+    // The controls go first, while this class's fields still exist, and
+    // without any handler of this class reacting to their removal.
+    AutoSaveTimer->stop();
+    ui->TestGroupsControl->blockSignals(true);
+    Frames.clear();
+    FramesByGroup.clear();
+    TestSelectors.clear();
+    ItemSelectors.clear();
+    CurrentGroup = CurrentTest = CurrentItem = -1;
+    delete ui->FormPanel;
+}
 
 void TTestForm::SetFrameFactory(FrameFactory factory)
 {
@@ -150,7 +161,7 @@ void TTestForm::BuildForPerson(TPerson* person)
     UpdateNextButton();
 }
 
-QWidget* TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool& stopped)
+void TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool& stopped)
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet%1").arg(groupIndex + 1));
@@ -179,7 +190,7 @@ QWidget* TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool
         if (!frame) {
             ShowMessage(QStringLiteral("Неизвестный тест: ") + test->Name);
             stopped = true;
-            return page;
+            return;
         }
         frame->setParent(page);
         frame->move(FramePlace);
@@ -196,7 +207,6 @@ QWidget* TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool
     QComboBox* items = CreateTabList(ItemListPlace, ItemListWidth, page, "ItemSelector");
     connect(items, &QComboBox::activated, this, &TTestForm::ItemSelectorSelect);
     ItemSelectors[groupIndex] = items;
-    return page;
 }
 
 void TTestForm::DestroyBuild()
@@ -437,8 +447,8 @@ bool TTestForm::Leave()
     if (result == crContinue)
         return false;
     StoreShownAnswer();
-    if (result == crSave)
-        Host.SaveAnswers();
+    if (result == crSave && !Host.SaveAnswers())
+        return false;
     hide();
     Host.ShowMainWindow();
     return true;
@@ -493,6 +503,13 @@ void TTestForm::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Ctrl+Tab turns the pages from anywhere in the window, also from the
+    // buttons below the pages.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (event->modifiers() & Qt::ControlModifier)) {
+        QCoreApplication::sendEvent(ui->TestGroupsControl, event);
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -500,11 +517,7 @@ void TTestForm::keyPressEvent(QKeyEvent* event)
 
 void TTestForm::ShowTestingWindow()
 {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    showMaximized();
-    raise();
-    activateWindow();
+    ShowMaximisedWindow(this);
 }
 
 void TTestForm::showEvent(QShowEvent* event)
@@ -567,22 +580,5 @@ void TTestForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else if (!(windowState() & Qt::WindowMinimized)) {
-        ApplyRestoredGeometry();
-    }
-}
-
-void TTestForm::ApplyRestoredGeometry()
-{
-    // A restored window has one fixed size, so it cannot be resized by
-    // dragging, and stands in the middle of the screen.
-    setFixedSize(RestoredWidth, RestoredHeight);
-    if (const QScreen* shown = screen()) {
-        QRect area = frameGeometry();
-        area.moveCenter(shown->availableGeometry().center());
-        move(area.topLeft());
-    }
+    ApplyWindowState(this, QSize(RestoredWidth, RestoredHeight));
 }

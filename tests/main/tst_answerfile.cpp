@@ -14,6 +14,7 @@
 #include <malloc.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -315,6 +316,8 @@ private slots:
         QTest::newRow("nested too deep") << "too-deep.xml" << XmlMessage;
         QTest::newRow("missing file") << "no-such-file.xml" << XmlMessage;
         QTest::newRow("a folder") << "" << XmlMessage;
+        QTest::newRow("endless device") << "/dev/zero" << XmlMessage;
+        QTest::newRow("pipe without writer") << "fifo" << XmlMessage;
         QTest::newRow("root Persons") << "root-capital.xml" << format + "не найден корневой тег \"persons\"";
         QTest::newRow("other root") << "root-other.xml" << format + "не найден корневой тег \"persons\"";
         QTest::newRow("no person") << "no-person.xml"
@@ -373,7 +376,13 @@ private slots:
     {
         QFETCH(QString, fixture);
         QFETCH(QString, message);
-        const AnswerFile::ReadResult read = AnswerFile::Read(Fixture(fixture));
+        QTemporaryDir folder;
+        QString path = fixture.startsWith('/') ? fixture : Fixture(fixture);
+        if (fixture == "fifo") {
+            path = folder.filePath("answers.xml");
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        const AnswerFile::ReadResult read = AnswerFile::Read(path);
         QCOMPARE(read.Error, message);
         QVERIFY(read.Persons.empty());
     }
@@ -402,6 +411,11 @@ private slots:
         QTest::newRow("text forms") << "text-forms.xml"
                                     << "Иван|Петров|Сергеевич|Школа5| a b c \t\n\r&<|" + Teacher +
                                            "|Высшая|Professional: 1 /0,a\r\nb\nc\nd/0,/0,😀<>&\"'/2147483647";
+        QTest::newRow("variants that do and do not convert")
+            << "variant-limits.xml"
+            << "Иван|Петров|Сергеевич|Школа5||" + Teacher +
+                   "|Высшая|Professional:1/0,2/-2147483648,3/0,1/0,2/0,1/3" + QString(",/0").repeated(248) +
+                   ",2/1";
         QTest::newRow("category with Latin C") << "latin-c-category.xml"
                                                << "Иван|Петров|Сергеевич|Школа5|77|" + Teacher + "|" +
                                                       AnswerFile::Categories().at(2) + "|Professional:2/3";
@@ -547,12 +561,29 @@ private slots:
             << "<!DOCTYPE persons [<!ENTITY a \"" + QByteArray(4000, 'x') + "\">]><persons><p>" +
                    repeated("&a;", megabyte) + "</p></persons>"
             << XmlMessage;
+        // Each entity stays within the parser's own limit, but a chain of them
+        // referenced many times would expand to tens of megabytes.
+        QTest::newRow("entity chain") << [] {
+            QByteArray file = "<!DOCTYPE persons [";
+            for (int i = 1000; i > 1; --i)
+                file += "<!ENTITY e" + QByteArray::number(i) + " 'x&e" + QByteArray::number(i - 1) + ";'>";
+            return file + "<!ENTITY e1 'x'>]><persons><p>" + QByteArray("&e1000;").repeated(20000) +
+                   "</p></persons>";
+        }() << XmlMessage;
         QTest::newRow("many attributes") << "<persons" + [&] {
             QByteArray attributes;
             for (int i = 0; attributes.size() < megabyte; ++i)
                 attributes += " a" + QByteArray::number(i) + "=''";
             return attributes;
         }() + "/>" << XmlMessage;
+        QTest::newRow("many attributes in UTF-16") << [&] {
+            QString tag = "<persons";
+            for (int i = 0; tag.size() < megabyte / 2; ++i)
+                tag += " a" + QString::number(i) + "=''";
+            tag += "/>";
+            return QByteArray("\xFF\xFE") +
+                   QByteArray(reinterpret_cast<const char*>(tag.utf16()), tag.size() * 2);
+        }() << XmlMessage;
         QTest::newRow("many namespaces") << "<persons" + [&] {
             QByteArray attributes;
             for (int i = 0; attributes.size() < megabyte; ++i)
@@ -624,6 +655,9 @@ private slots:
         QCOMPARE(read.Persons.empty(), !message.isEmpty());
         QVERIFY2(elapsed < 500, qPrintable(QString("%1 ms").arg(elapsed)));
 
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the address sanitizer's own bookkeeping hides what the reader takes");
+#endif
         const long growth = PeakGrowth([&contents] { AnswerFile::Parse(contents); });
         if (growth < 0)
             QSKIP("this system cannot measure the peak memory of a process");

@@ -274,6 +274,12 @@ private slots:
         QVERIFY(!autoSaveTimer()->isSingleShot());
         QVERIFY(!autoSaveTimer()->isActive());
         QCOMPARE(lamp()->toolTipDuration(), HintHidePauseMs);
+        // Without a lamp picture in the resources the lamp is an empty
+        // label that still holds the hint.
+        if (QFile::exists(":/lamp"))
+            QCOMPARE(lamp()->pixmap().size(), QSize(16, 26));
+        else
+            QVERIFY(lamp()->pixmap().isNull());
         QCOMPARE(tabs()->count(), 0);
         QVERIFY(!form->isVisible());
     }
@@ -507,6 +513,8 @@ private slots:
         QTest::newRow("left arrow on the tab bar") << "left" << 0;
         QTest::newRow("Ctrl+Tab in the frame") << "ctrl+tab" << 2;
         QTest::newRow("Ctrl+Shift+Tab in the frame") << "ctrl+shift+tab" << 0;
+        QTest::newRow("Ctrl+Tab on Далее") << "ctrl+tab on next" << 2;
+        QTest::newRow("Ctrl+Shift+Tab on Выход") << "ctrl+shift+tab on exit" << 0;
     }
     void tabSwitchByTheUser()
     {
@@ -528,6 +536,10 @@ private slots:
             QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
         else if (how == "ctrl+shift+tab")
             QTest::keyClick(edit, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        else if (how == "ctrl+tab on next")
+            QTest::keyClick(nextButton(), Qt::Key_Tab, Qt::ControlModifier);
+        else if (how == "ctrl+shift+tab on exit")
+            QTest::keyClick(exitButton(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
 
         // The answer on screen is stored first; the new tab opens on its
         // first test and first item.
@@ -770,17 +782,20 @@ private slots:
         QTest::addColumn<bool>("yes");
         QTest::addColumn<QStringList>("hostCalls");
         QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("saveStarts");
 
         for (bool closeBox : {false, true}) {
             const char* way = closeBox ? "close box" : "Выход";
             QTest::addRow("%s, unanswered, Yes stays", way)
-                << closeBox << false << true << QStringList() << false;
+                << closeBox << false << true << QStringList() << false << true;
             QTest::addRow("%s, unanswered, No leaves", way)
-                << closeBox << false << false << QStringList({"ShowMainWindow"}) << true;
+                << closeBox << false << false << QStringList({"ShowMainWindow"}) << true << true;
             QTest::addRow("%s, all answered, Yes saves", way)
-                << closeBox << true << true << QStringList({"SaveAnswers", "ShowMainWindow"}) << true;
+                << closeBox << true << true << QStringList({"SaveAnswers", "ShowMainWindow"}) << true << true;
             QTest::addRow("%s, all answered, No leaves", way)
-                << closeBox << true << false << QStringList({"ShowMainWindow"}) << true;
+                << closeBox << true << false << QStringList({"ShowMainWindow"}) << true << true;
+            QTest::addRow("%s, all answered, Yes, no desktop folder stays", way)
+                << closeBox << true << true << QStringList({"SaveAnswers"}) << false << false;
         }
     }
     void leaving()
@@ -790,8 +805,10 @@ private slots:
         QFETCH(bool, yes);
         QFETCH(QStringList, hostCalls);
         QFETCH(bool, left);
+        QFETCH(bool, saveStarts);
 
         buildAndShow();
+        host->saveStarts = saveStarts;
         QTest::mouseClick(nextButton(), Qt::LeftButton);
         QList<PlaceRow> empty;
         if (!allAnswered)
@@ -820,6 +837,8 @@ private slots:
             QCOMPARE(log.last(), QString("Store Professional 1"));
             if (hostCalls.contains("SaveAnswers"))
                 QVERIFY(visibleAtSave);
+        } else if (allAnswered) {
+            verifyShownPlace(0, 0, 1);
         } else {
             verifyShownPlace(1, 1, 1);
         }
@@ -926,7 +945,7 @@ private slots:
         }
         for (TTestFrame* frame : form->Frames)
             previous << frame;
-        QCOMPARE(previous.size() > 20, true);
+        QVERIFY(previous.size() > 20);
         QPointer<QLabel> lampBefore = lamp();
 
         TPosition& small = BuildSmallPosition();

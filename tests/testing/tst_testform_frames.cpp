@@ -4,7 +4,6 @@
 #include "ScriptedDialogs.h"
 #include "TestFormDoubles.h"
 
-#include "CheckListBox.h"
 #include "TestComputerScience.h"
 #include "TestDSH1.h"
 #include "TestDSH2.h"
@@ -19,8 +18,8 @@
 #include "TestPsychology3.h"
 #include "TestSelfRate.h"
 
+#include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -82,27 +81,6 @@ TPosition& BuildEveryKindPosition()
     return position;
 }
 
-// Chooses something in the frame on screen the way a user does: the first
-// button of every button set, the first entry of every check list.
-void AnswerWithTheMouse(QWidget* frame)
-{
-    for (auto* list : frame->findChildren<TCheckListBox*>()) {
-        if (list->isVisible() && list->count() > 0)
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualItemRect(list->item(0)).center());
-    }
-    // Twice: a strength may only be taken once a phrase is chosen.
-    for (int pass = 0; pass < 2; ++pass) {
-        QList<QWidget*> sets;
-        for (auto* button : frame->findChildren<QRadioButton*>()) {
-            if (!button->isVisible() || !button->isEnabled() || sets.contains(button->parentWidget()))
-                continue;
-            sets << button->parentWidget();
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-        }
-    }
-}
-
 } // namespace
 
 class TestFormFramesTest : public QObject
@@ -111,6 +89,16 @@ class TestFormFramesTest : public QObject
 
 private slots:
     void cleanup() { ClearPositions(); }
+
+    void lampShowsThePictureOfTheResourceAtItsSize()
+    {
+        FakeHost host;
+        TTestForm form(host);
+        auto* lamp = form.findChild<QLabel*>("HintImage");
+        QCOMPARE(lamp->size(), QSize(16, 27));
+        QVERIFY(!lamp->pixmap().isNull());
+        QCOMPARE(lamp->pixmap().size(), QSize(16, 26));
+    }
 
     void eachTestGetsTheFrameOfItsKind()
     {

@@ -1,0 +1,8 @@
+#!/bin/sh
+# Draws the program's pictures into src/app/resources with the project's own
+# drawing program (tools/draw-artwork). The build of the program does not run
+# this: the pictures are committed.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/build.sh" "$root/build" >/dev/null
+QT_QPA_PLATFORM=offscreen "$root/build/tools/draw-artwork/draw-artwork" "$root/src/app/resources"

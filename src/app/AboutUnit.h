@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class AboutForm;
+}
+
+// What the splash hands over to: the main window.
+class ISplashHost
+{
+public:
+    virtual ~ISplashHost() = default;
+
+    // Offers to resume from the auto-save file, if there is one.
+    virtual void OfferResume() = 0;
+    virtual void ShowMainWindow() = 0;
+};
+
+// The splash: the program's emblem and title, shown alone at start-up until
+// the user presses any key or clicks the emblem. Its creation makes the
+// application icon.
+class TAboutForm : public QWidget
+{
+public:
+    explicit TAboutForm(QWidget* parent = nullptr);
+    ~TAboutForm() override;
+
+    void AttachMainWindow(ISplashHost* host);
+
+    // Shows the splash centred on the desktop.
+    void ShowSplash();
+
+    // The hand-over: hides the splash, offers the resume and shows the main
+    // window. Runs once; later calls do nothing.
+    void SymbolClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // Key presses reach the splash before any of its controls, and a click
+    // on the emblem hands over.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormKeyDown();
+
+    std::unique_ptr<Ui::AboutForm> ui;
+    ISplashHost* host = nullptr;
+    bool handedOver = false;
+};

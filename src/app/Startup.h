@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+class TAboutForm;
+class TMainForm;
+class TPersonChoiceForm;
+class TTestForm;
+class SplashHandOver;
+
+// The program's windows, each created once, in the order start-up needs:
+// the splash (which makes the application icon), the main window, the
+// testing window and the person choice dialog, wired to one another. All of
+// them are hidden; they live until the program ends.
+class TProgramWindows
+{
+public:
+    TProgramWindows();
+    ~TProgramWindows();
+
+    TProgramWindows(const TProgramWindows&) = delete;
+    TProgramWindows& operator=(const TProgramWindows&) = delete;
+
+    TAboutForm& AboutForm() { return *aboutForm; }
+    TMainForm& MainForm() { return *mainForm; }
+    TTestForm& TestForm() { return *testForm; }
+    TPersonChoiceForm& PersonChoiceForm() { return *personChoiceForm; }
+
+private:
+    // Destroyed in reverse order: the testing window and the dialog go
+    // before the main window they refer to.
+    std::unique_ptr<TAboutForm> aboutForm;
+    std::unique_ptr<TMainForm> mainForm;
+    std::unique_ptr<TTestForm> testForm;
+    std::unique_ptr<TPersonChoiceForm> personChoiceForm;
+    std::unique_ptr<SplashHandOver> handOver;
+};
+
+// The whole run of the program: the toolkit, the dialog seam, the item banks
+// and the catalogue, the windows with only the splash shown, and the message
+// loop. Returns the program's exit status.
+int RunProgram(int& argc, char** argv);

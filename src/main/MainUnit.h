@@ -1,0 +1,129 @@
+#pragma once
+
+#include "Commons.h"
+#include "PersonChoiceHost.h"
+#include "TestFormHost.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class ITestingWindow;
+class IPersonChoiceWindow;
+class QLineEdit;
+class QTimer;
+
+namespace Ui {
+class TMainForm;
+}
+
+// The main window: personal and professional data, the choice of position,
+// start and continuation of the testing, reset, saving and loading answer
+// files, the auto-save file and the resume offer at start-up.
+class TMainForm : public QWidget, public ITestFormHost, public IPersonChoiceHost
+{
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Called by start-up once the testing window and the person choice
+    // dialog exist.
+    void AttachWindows(ITestingWindow* testingWindow, IPersonChoiceWindow* personChoice);
+
+    // The required-field check; shows the message of the first empty field.
+    bool ValidatePersonalData();
+    // Makes a person read from a file the current one: fields filled,
+    // continue mode, testing window built for the person but not shown.
+    void ShowPerson(std::unique_ptr<TPerson> person) override;
+    // The letter check of a name field; accepted is that field's last text
+    // that passed, updated in place.
+    void FilterNameInput(QLineEdit* edit, QString& accepted);
+
+    // The resume offer at start-up, before the window is first shown.
+    void OfferResume();
+    // The final save.
+    bool SaveAnswers() override;
+    // The path for the final answer file, asking the user only when the
+    // answer folder cannot take it. Empty: do not save. None: the desktop
+    // folder is missing (the error has been shown).
+    std::optional<QString> ChooseAnswerFilePath();
+    QString AutoSaveFilePath() override;
+    // The user's desktop folder; none after showing the error when the
+    // system gives none.
+    std::optional<QString> DesktopFolder();
+    // Writes the current person with the personal data as the fields show it.
+    WriteResult WriteAnswerFile(const QString& path) override;
+    // Reads an answer file: one person goes to ShowPerson, several to the
+    // person choice dialog; a refused file only shows its message.
+    void ReadAnswerFile(const QString& path);
+
+    void ShowMainWindow() override;
+    void HideMainWindow() override;
+
+    // The person of the testing under way; null in start mode.
+    TPerson* CurrentPerson() const { return currentPerson.get(); }
+    // The help text of the lamp, lines separated by lone CR.
+    const QString& TipHint() const { return tipHint; }
+
+    static constexpr int FormPanelWidth = 857;
+    static constexpr int FormPanelHeight = 313;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    enum class SaveOutcome
+    {
+        Saved,
+        NotSaved,
+        DesktopFolderMissing
+    };
+
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    void FormClose(QCloseEvent* event);
+    void LastNameEditChange();
+    void FirstNameEditChange();
+    void PatronymicEditChange();
+    void PositionComboBoxChange(int index);
+    void StartButtonClick();
+    void SaveButtonClick();
+    void LoadButtonClick();
+    void ResetButtonClick(QObject* sender);
+    void InitialHintTimerTimer();
+    void Shape1ContextPopup();
+
+    SaveOutcome SaveAnswersWithOutcome();
+    void BuildTestingWindowFor(TPerson* person);
+    void DropCurrentPerson();
+    void EnterStartMode();
+    void EnterContinueMode();
+    QString BuildTipHint() const;
+
+    std::unique_ptr<Ui::TMainForm> ui;
+    QTimer* InitialHintTimer = nullptr;
+
+    ITestingWindow* testingWindow = nullptr;
+    IPersonChoiceWindow* personChoice = nullptr;
+
+    std::unique_ptr<TPerson> currentPerson;
+    // The testing window refers to the person it was last built for until
+    // its next build; a dropped person is kept here until then.
+    std::unique_ptr<TPerson> droppedBuiltPerson;
+    TPerson* builtPerson = nullptr;
+    // Counts ShowPerson calls, so a reader's caller learns whether a person
+    // was taken over.
+    int shownPersons = 0;
+
+    QString AcceptedLastName;
+    QString AcceptedFirstName;
+    QString AcceptedPatronymic;
+    bool InitialHintShown = false;
+    QString tipHint;
+};

@@ -1,0 +1,131 @@
+#include "PersonChoice.h"
+
+#include "ui_PersonChoice.h"
+
+#include "WindowLook.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int LineHeight = 16;
+
+// Every line of the list is LineHeight pixels high. With uniform item sizes
+// the view asks this once, which keeps a list of thousands of persons quick.
+class FixedLineHeightDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), LineHeight};
+    }
+};
+
+} // namespace
+
+QString PersonLine(const TPerson& person)
+{
+    return person.Organization + QLatin1Char(' ') + person.LastName + QLatin1Char(' ') + person.FirstName +
+           QLatin1Char(' ') + person.Patronymic;
+}
+
+TPersonChoiceForm::TPersonChoiceForm(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::PersonChoiceForm>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(944, 276);
+    setFont(TahomaFont(13));
+    setModal(false);
+
+    ui->PersonList->setItemDelegate(new FixedLineHeightDelegate(ui->PersonList));
+    ui->PersonList->setUniformItemSizes(true);
+
+    connect(ui->PersonList, &QListWidget::itemSelectionChanged, this, &TPersonChoiceForm::PersonListClick);
+    connect(ui->SelectButton, &QPushButton::clicked, this, &TPersonChoiceForm::SelectButtonClick);
+    connect(ui->CancelButton, &QPushButton::clicked, this, &TPersonChoiceForm::CancelButtonClick);
+}
+
+TPersonChoiceForm::~TPersonChoiceForm() = default;
+
+void TPersonChoiceForm::AttachMainWindow(IPersonChoiceHost* mainWindow)
+{
+    host = mainWindow;
+}
+
+void TPersonChoiceForm::ChoosePerson(std::vector<std::unique_ptr<TPerson>> persons)
+{
+    Candidates = std::move(persons);
+
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(Candidates.size()));
+    for (const auto& person : Candidates)
+        lines << PersonLine(*person);
+    ui->PersonList->clear();
+    ui->PersonList->addItems(lines);
+    ui->PersonList->setCurrentRow(-1, QItemSelectionModel::Clear);
+    ui->SelectButton->setEnabled(false);
+
+    setWindowIcon(AppIcon());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+
+    if (host)
+        host->HideMainWindow();
+    show();
+    activateWindow();
+    ui->PersonList->setFocus();
+}
+
+void TPersonChoiceForm::PersonListClick()
+{
+    // Once a line was picked the button stays enabled until the next opening.
+    if (!ui->PersonList->selectedItems().isEmpty())
+        ui->SelectButton->setEnabled(true);
+}
+
+void TPersonChoiceForm::SelectButtonClick()
+{
+    const QList<QListWidgetItem*> selected = ui->PersonList->selectedItems();
+    // A line picked and then deselected with Ctrl+click leaves the button
+    // enabled with no line to take: nothing to hand over then.
+    if (selected.isEmpty())
+        return;
+    const int index = ui->PersonList->row(selected.first());
+    if (index < 0 || index >= static_cast<int>(Candidates.size()))
+        return;
+
+    std::unique_ptr<TPerson> chosen = std::move(Candidates[static_cast<std::size_t>(index)]);
+    // The other persons of the file are not needed any more.
+    Candidates.clear();
+    if (host)
+        host->ShowPerson(std::move(chosen));
+    CloseDialog();
+}
+
+void TPersonChoiceForm::CancelButtonClick()
+{
+    Candidates.clear();
+    CloseDialog();
+}
+
+void TPersonChoiceForm::reject()
+{
+    CancelButtonClick();
+}
+
+void TPersonChoiceForm::CloseDialog()
+{
+    ui->PersonList->clear();
+    hide();
+    if (host)
+        host->ShowMainWindow();
+}

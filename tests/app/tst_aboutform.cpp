@@ -1,0 +1,196 @@
+#include "AboutUnit.h"
+#include "Commons.h"
+#include "ProgramTest.h"
+#include "WindowLook.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+// The main window as the splash sees it: records what was visible while the
+// resume offer ran.
+class FakeMainWindow : public ISplashHost
+{
+public:
+    void OfferResume() override
+    {
+        ++offers;
+        QStringList visible;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible())
+                visible << widget->objectName();
+        }
+        visibleDuringOffer = visible;
+        mainWindowShownBeforeOffer = window.isVisible();
+    }
+    void ShowMainWindow() override
+    {
+        ++showings;
+        window.show();
+    }
+
+    QWidget window;
+    int offers = 0;
+    int showings = 0;
+    QStringList visibleDuringOffer;
+    bool mainWindowShownBeforeOffer = false;
+};
+
+} // namespace
+
+class AboutFormTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeMainWindow> mainWindow;
+    std::unique_ptr<TAboutForm> splash;
+
+    QLabel* label(const char* name) { return splash->findChild<QLabel*>(name); }
+
+    void verifyHandedOverOnce()
+    {
+        QVERIFY(!splash->isVisible());
+        QCOMPARE(mainWindow->offers, 1);
+        QCOMPARE(mainWindow->showings, 1);
+        QVERIFY(mainWindow->window.isVisible());
+        QVERIFY(!mainWindow->mainWindowShownBeforeOffer);
+        QVERIFY2(mainWindow->visibleDuringOffer.isEmpty(),
+                 qPrintable(mainWindow->visibleDuringOffer.join(",")));
+    }
+
+private slots:
+    void init()
+    {
+        SetAppIcon(QIcon());
+        QApplication::setWindowIcon(QIcon());
+        mainWindow = std::make_unique<FakeMainWindow>();
+        mainWindow->window.setObjectName("MainForm");
+        splash = std::make_unique<TAboutForm>();
+        splash->AttachMainWindow(mainWindow.get());
+        splash->ShowSplash();
+        QVERIFY(QTest::qWaitForWindowExposed(splash.get()));
+    }
+
+    void cleanup()
+    {
+        splash.reset();
+        mainWindow.reset();
+    }
+
+    void looksLikeTheSplash()
+    {
+        QCOMPARE(splash->objectName(), QString("AboutForm"));
+        QCOMPARE(splash->size(), QSize(573, 369));
+        QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(splash->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(splash->isVisible());
+        const QImage shown = splash->grab().toImage();
+        QCOMPARE(shown.pixelColor(565, 4), QColor(Qt::white));
+
+        QLabel* symbol = label("Symbol");
+        QVERIFY(symbol);
+        QCOMPARE(symbol->geometry(), QRect(8, 8, 250, 350));
+        QVERIFY(!symbol->pixmap().isNull());
+        QVERIFY(symbol->pixmap().width() >= 250 && symbol->pixmap().height() >= 350);
+        // The emblem, not a white gap, is what stands in the picture's place.
+        QVERIFY(shown.pixelColor(130, 20) != QColor(Qt::white));
+
+        struct Expected
+        {
+            const char* name;
+            QPoint place;
+            QString text;
+        };
+        for (const Expected& expected : {Expected{"StartLabel", {284, 325}, "Для начала работы"},
+                                         Expected{"Label11", {284, 341}, "нажмите любую клавишу"}}) {
+            QLabel* hint = label(expected.name);
+            QVERIFY(hint);
+            QCOMPARE(hint->pos(), expected.place);
+            QCOMPARE(hint->text(), expected.text);
+            QCOMPARE(hint->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+            QCOMPARE(hint->font().family(), QString("Tahoma"));
+            QCOMPARE(hint->font().pixelSize(), 13);
+        }
+        // The application title stands on the right, in several lines.
+        QLabel* title = label("TitleLabel");
+        QVERIFY(title->x() >= 271);
+        QCOMPARE(title->text().split('\n').join(' '), ApplicationTitle());
+        QVERIFY(title->text().count('\n') >= 1);
+    }
+
+    void creationMakesTheApplicationIcon()
+    {
+        QVERIFY(!AppIcon().isNull());
+        QCOMPARE(QApplication::windowIcon().cacheKey(), AppIcon().cacheKey());
+        QCOMPARE(splash->windowIcon().cacheKey(), AppIcon().cacheKey());
+        const QImage drawn = AppIcon().pixmap(64, 64).toImage();
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(drawn, QIcon(":/icon").pixmap(64, 64).toImage());
+    }
+
+    void anyKeyHandsOver_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("receiver");
+        QTest::newRow("Shift alone") << int(Qt::Key_Shift) << "AboutForm";
+        QTest::newRow("Control alone") << int(Qt::Key_Control) << "AboutForm";
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "AboutForm";
+        QTest::newRow("a letter") << int(Qt::Key_A) << "AboutForm";
+        // A control never takes a key that the splash should see first.
+        QTest::newRow("Space, sent to the picture") << int(Qt::Key_Space) << "Symbol";
+        QTest::newRow("Escape, sent to a label") << int(Qt::Key_Escape) << "Label11";
+    }
+
+    void anyKeyHandsOver()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, receiver);
+        QWidget* target = receiver == "AboutForm" ? splash.get() : splash->findChild<QWidget*>(receiver);
+        QVERIFY(target);
+        QTest::keyClick(target, Qt::Key(key));
+        verifyHandedOverOnce();
+    }
+
+    void clickOnThePictureHandsOver()
+    {
+        QTest::mouseClick(label("Symbol"), Qt::LeftButton, {}, QPoint(125, 175));
+        verifyHandedOverOnce();
+    }
+
+    void clickElsewhereDoesNothing_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("нажмите любую клавишу") << "Label11";
+        QTest::newRow("Для начала работы") << "StartLabel";
+        QTest::newRow("title") << "TitleLabel";
+        QTest::newRow("background") << "AboutForm";
+    }
+
+    void clickElsewhereDoesNothing()
+    {
+        QFETCH(QString, where);
+        QWidget* target = where == "AboutForm" ? splash.get() : splash->findChild<QWidget*>(where);
+        QVERIFY(target);
+        const QPoint point = where == "AboutForm" ? QPoint(560, 8) : QPoint(4, 4);
+        QTest::mouseClick(target, Qt::LeftButton, {}, point);
+        QTest::mouseClick(label("Symbol"), Qt::RightButton, {}, QPoint(125, 175));
+        QVERIFY(splash->isVisible());
+        QCOMPARE(mainWindow->offers, 0);
+        QCOMPARE(mainWindow->showings, 0);
+        QVERIFY(!mainWindow->window.isVisible());
+    }
+
+    void handsOverOnlyOnce()
+    {
+        QTest::keyClick(splash.get(), Qt::Key_Shift);
+        QTest::keyClick(splash.get(), Qt::Key_Shift);
+        QTest::mouseClick(label("Symbol"), Qt::LeftButton, {}, QPoint(10, 10));
+        splash->SymbolClick();
+        verifyHandedOverOnce();
+    }
+};
+
+PROGRAM_TEST_MAIN(AboutFormTest)
+#include "tst_aboutform.moc"

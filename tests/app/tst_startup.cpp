@@ -1,0 +1,213 @@
+#include "AboutUnit.h"
+#include "Catalogue.h"
+#include "Commons.h"
+#include "MainUnit.h"
+#include "PersonChoice.h"
+#include "ProgramTest.h"
+#include "ScriptedDialogs.h"
+#include "Startup.h"
+#include "TestUnit.h"
+#include "WindowLook.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QString ResumeQuestion =
+    QStringLiteral("Обнаружены несохраненные ответы. Продолжить предыдущее тестирование?");
+const QString Position = QStringLiteral("Педагог дополнительного образования");
+
+QString autoSavePath()
+{
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("Evaluation.tmp"));
+}
+
+QString personElement(const QString& last, const QString& first, const QString& patronymic)
+{
+    return QStringLiteral(
+               "\t<person>\r\n\t\t<name>\r\n\t\t\t<first>%2</first>\r\n\t\t\t<last>%1</last>\r\n"
+               "\t\t\t<patronymic>%3</patronymic>\r\n\t\t</name>\r\n\t\t<position>%4</position>\r\n"
+               "\t\t<organization code=\"17\">Гимназия2</organization>\r\n"
+               "\t\t<category>Первая</category>\r\n\t\t<artifacts>\r\n"
+               "\t\t\t<artifact code=\"Psychology 1\">\r\n\t\t\t\t<answer number=\"2\">+</answer>\r\n"
+               "\t\t\t</artifact>\r\n\t\t</artifacts>\r\n\t</person>\r\n")
+        .arg(last, first, patronymic, Position);
+}
+
+void writeAutoSave(const QStringList& persons)
+{
+    QFile file(autoSavePath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(("<persons>\r\n" + persons.join(QString()) + "</persons>\r\n").toUtf8());
+}
+
+// Types text key by key, as the user does (any alphabet).
+void type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
+QStringList visibleWindows()
+{
+    QStringList visible;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            visible << widget->objectName();
+    }
+    return visible;
+}
+
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TProgramWindows> windows;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    QStringList visibleWhileAsked;
+
+    template <typename T> T* find(QWidget& window, const char* name)
+    {
+        T* widget = window.findChild<T*>(name);
+        if (!widget)
+            qWarning("no %s", name);
+        return widget;
+    }
+
+    void handOver() { QTest::keyClick(&windows->AboutForm(), Qt::Key_Shift); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(LoadItemBanks().isEmpty(), "the item banks of the program load");
+        BuildCatalogue(ItemBanks());
+    }
+
+    void cleanupTestCase() { ClearPositions(); }
+
+    void init()
+    {
+        QFile::remove(autoSavePath());
+        dialogs = std::make_unique<ScriptedDialogs>();
+        visibleWhileAsked.clear();
+        dialogs->whileShown = [this](const ScriptedDialogs::Shown&) { visibleWhileAsked = visibleWindows(); };
+        windows = std::make_unique<TProgramWindows>();
+        windows->AboutForm().ShowSplash();
+    }
+
+    void cleanup()
+    {
+        windows.reset();
+        dialogs.reset();
+        QFile::remove(autoSavePath());
+    }
+
+    void onlyTheSplashIsShownAtStart()
+    {
+        QCOMPARE(visibleWindows(), QStringList({"AboutForm"}));
+        // The position list was filled from the complete registry.
+        auto* positions = find<QComboBox>(windows->MainForm(), "PositionComboBox");
+        QVERIFY(positions);
+        QCOMPARE(positions->count(), 6);
+    }
+
+    void withoutAutoSaveTheMainWindowComesAtOnce()
+    {
+        handOver();
+        QVERIFY(dialogs->shown.isEmpty());
+        QVERIFY(!windows->AboutForm().isVisible());
+        QVERIFY(windows->MainForm().isVisible());
+        QCOMPARE(find<QPushButton>(windows->MainForm(), "StartButton")->text(),
+                 QString("Начать тестирование"));
+    }
+
+    void resumeIsOfferedWhileNoWindowIsVisible_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+
+    void resumeIsOfferedWhileNoWindowIsVisible()
+    {
+        QFETCH(bool, accept);
+        writeAutoSave({personElement("Смирнова", "Ольга", "Игоревна")});
+        if (accept)
+            dialogs->answerYes();
+        else
+            dialogs->answerNo();
+
+        handOver();
+        QCOMPARE(dialogs->texts(), QStringList({ResumeQuestion}));
+        QVERIFY2(visibleWhileAsked.isEmpty(), qPrintable(visibleWhileAsked.join(", ")));
+        QVERIFY(!windows->AboutForm().isVisible());
+        QVERIFY(windows->MainForm().isVisible());
+        QVERIFY(!QFile::exists(autoSavePath()));
+
+        TMainForm& mainForm = windows->MainForm();
+        QCOMPARE(find<QLineEdit>(mainForm, "LastNameEdit")->text(), accept ? QString("Смирнова") : QString());
+        QCOMPARE(find<QPushButton>(mainForm, "StartButton")->text(),
+                 accept ? QString("Продолжить тестирование") : QString("Начать тестирование"));
+        QCOMPARE(mainForm.CurrentPerson() != nullptr, accept);
+    }
+
+    void severalPersonsInTheAutoSaveFileAreChosenFirst()
+    {
+        writeAutoSave(
+            {personElement("Смирнова", "Ольга", "Игоревна"), personElement("Белов", "Антон", "Юрьевич")});
+        dialogs->answerYes();
+        handOver();
+
+        // The dialog is the only window while it is open.
+        TPersonChoiceForm& choice = windows->PersonChoiceForm();
+        QCOMPARE(visibleWindows(), QStringList({"PersonChoiceForm"}));
+        auto* list = find<QListWidget>(choice, "PersonList");
+        QCOMPARE(list->count(), 2);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QTest::mouseClick(find<QPushButton>(choice, "SelectButton"), Qt::LeftButton);
+
+        QVERIFY(!choice.isVisible());
+        QVERIFY(windows->MainForm().isVisible());
+        QCOMPARE(find<QLineEdit>(windows->MainForm(), "LastNameEdit")->text(), QString("Белов"));
+        QVERIFY(!QFile::exists(autoSavePath()));
+    }
+
+    void everyWindowCarriesTheApplicationIcon()
+    {
+        const qint64 icon = AppIcon().cacheKey();
+        QVERIFY(!AppIcon().isNull());
+        QCOMPARE(QApplication::windowIcon().cacheKey(), icon);
+        QCOMPARE(windows->AboutForm().windowIcon().cacheKey(), icon);
+
+        handOver();
+        TMainForm& mainForm = windows->MainForm();
+        QCOMPARE(mainForm.windowIcon().cacheKey(), icon);
+
+        type(find<QLineEdit>(mainForm, "LastNameEdit"), "Ершов");
+        type(find<QLineEdit>(mainForm, "FirstNameEdit"), "Глеб");
+        type(find<QLineEdit>(mainForm, "PatronymicEdit"), "Ильич");
+        type(find<QLineEdit>(mainForm, "OrganizationEdit"), "Школа 3");
+        QTest::mouseClick(find<QPushButton>(mainForm, "StartButton"), Qt::LeftButton);
+        QVERIFY(dialogs->shown.isEmpty());
+        QVERIFY(windows->TestForm().isVisible());
+        QCOMPARE(windows->TestForm().windowIcon().cacheKey(), icon);
+
+        std::vector<std::unique_ptr<TPerson>> persons;
+        persons.push_back(std::make_unique<TPerson>(Position));
+        persons.push_back(std::make_unique<TPerson>(Position));
+        windows->PersonChoiceForm().ChoosePerson(std::move(persons));
+        QCOMPARE(windows->PersonChoiceForm().windowIcon().cacheKey(), icon);
+    }
+};
+
+PROGRAM_TEST_MAIN(StartupTest)
+#include "tst_startup.moc"

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Commons.h"
+#include "PersonChoiceWindow.h"
+#include "TestingWindow.h"
+
+#include <QList>
+#include <QQueue>
+
+#include <memory>
+#include <vector>
+
+// Stands in for the testing window: records what the main window asks of
+// it and, like the real one, gives the person one answer record of two
+// items per test of the position when it builds.
+class FakeTestingWindow : public ITestingWindow
+{
+public:
+    void BuildForPerson(TPerson* person) override
+    {
+        builds << person;
+        if (!person || !person->Position)
+            return;
+        for (const auto& group : person->Position->Groups) {
+            for (const auto& test : group->Tests) {
+                bool found = false;
+                for (const auto& artifact : person->Artifacts)
+                    found = found || artifact->Code == test->Name;
+                if (!found)
+                    person->AddArtifact(std::make_unique<TArtifact>(test->Name, 2));
+            }
+        }
+    }
+    void GoToFirstUnanswered() override { ++firstUnansweredMoves; }
+    CompletionResult CheckCompleteness() override
+    {
+        ++completenessChecks;
+        return completeness.isEmpty() ? crSave : completeness.dequeue();
+    }
+    void ShowTestingWindow() override { ++shows; }
+
+    QList<TPerson*> builds;
+    int firstUnansweredMoves = 0;
+    int completenessChecks = 0;
+    int shows = 0;
+    QQueue<CompletionResult> completeness;
+};
+
+// Stands in for the person choice dialog.
+class FakePersonChoice : public IPersonChoiceWindow
+{
+public:
+    void ChoosePerson(std::vector<std::unique_ptr<TPerson>> persons) override
+    {
+        ++openings;
+        candidates = std::move(persons);
+    }
+
+    int openings = 0;
+    std::vector<std::unique_ptr<TPerson>> candidates;
+};

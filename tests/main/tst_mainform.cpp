@@ -1,0 +1,1216 @@
+#include "AnswerFile.h"
+#include "MainFormDoubles.h"
+#include "MainUnit.h"
+#include "ProgramTest.h"
+#include "ScriptedDialogs.h"
+#include "WindowLook.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolTip>
+
+#include <memory>
+
+namespace {
+
+const QString lettersOnly = QStringLiteral("Вводите фамилию, имя и отчество только русскими буквами!");
+const QString saved = QStringLiteral("Файл с ответами успешно сохранен");
+const QString filter = QStringLiteral("Ответы аттестуемого|*.xml|Все файлы|*.*");
+const QString resumeQuestion =
+    QStringLiteral("Обнаружены несохраненные ответы. Продолжить предыдущее тестирование?");
+const QString changeQuestion =
+    QStringLiteral("При смене должности теряются все введенные ответы. Выбрать другую должность?");
+const QString closeQuestion =
+    QStringLiteral("Сохранить ваши персональные данные и ответы перед закрытием программы?");
+const QString resetQuestion = QStringLiteral("Вы уверены что хотите сбросить все введенные ответы и "
+                                             "персональные данные и начать тестирование заново?");
+const QString startCaption = QStringLiteral("Начать тестирование");
+const QString continueCaption = QStringLiteral("Продолжить тестирование");
+
+const QString teacherName = QStringLiteral("Учитель");
+const QString teacherTitle = QStringLiteral("Учитель общеобразовательной школы");
+const QString directorName = QStringLiteral("Директор");
+
+// The exit code of the event loop when closing the window did not end it.
+constexpr int keptRunning = 2;
+
+QString desktop()
+{
+    return QDir::homePath() + QStringLiteral("/Desktop");
+}
+
+QString answerFolder()
+{
+    return desktop() + QStringLiteral("/Evaluation");
+}
+
+QString autoSavePath()
+{
+    return QDir::tempPath() + QStringLiteral("/Evaluation.tmp");
+}
+
+QString userDirsFile()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config")) +
+           QStringLiteral("/user-dirs.dirs");
+}
+
+// An empty desktop entry in the user's folder settings: the system then
+// names no usable desktop folder.
+bool RemoveDesktopFolder()
+{
+    QDir().mkpath(QFileInfo(userDirsFile()).absolutePath());
+    QFile file(userDirsFile());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("XDG_DESKTOP_DIR=\"\"\n");
+    file.close();
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return desktop.isEmpty() || QDir::isRelativePath(desktop);
+}
+
+void writeFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(contents);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+// Types text key by key, as the user does (any alphabet).
+void type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
+void paste(QLineEdit* edit, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Opens the drop-down list and picks an entry with the keys.
+void pick(QComboBox* combo, int index)
+{
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+// One person as an answer file holds it.
+QByteArray personXml(const QString& last, const QString& first, const QString& patronymic,
+                     const QString& organization, const QString& position, const QString& answers = {})
+{
+    return (QStringLiteral("<person><name><first>%1</first><last>%2</last><patronymic>%3</patronymic></name>"
+                           "<position>%4</position><organization code=\"77\">%5</organization>"
+                           "<category>Первая</category><artifacts>%6</artifacts></person>")
+                .arg(first, last, patronymic, position, organization, answers))
+        .toUtf8();
+}
+
+struct Window
+{
+    Window()
+    {
+        form.AttachWindows(&testing, &choice);
+        form.ShowMainWindow();
+    }
+
+    template <class T> T* child(const char* name) const { return form.findChild<T*>(QLatin1String(name)); }
+    QLineEdit* edit(const char* name) const { return child<QLineEdit>(name); }
+    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
+    QComboBox* combo(const char* name) const { return child<QComboBox>(name); }
+
+    void fill(const QString& last, const QString& first, const QString& patronymic,
+              const QString& organization, const QString& code = QString())
+    {
+        type(edit("LastNameEdit"), last);
+        type(edit("FirstNameEdit"), first);
+        type(edit("PatronymicEdit"), patronymic);
+        type(edit("OrganizationEdit"), organization);
+        type(edit("OrganizationCodeEdit"), code);
+    }
+    void fillValid()
+    {
+        fill(QStringLiteral("Иванов"), QStringLiteral("Иван"), QStringLiteral("Иванович"),
+             QStringLiteral("МОУ СОШ № 5"), QStringLiteral("12"));
+    }
+
+    void start() { QTest::mouseClick(button("StartButton"), Qt::LeftButton); }
+
+    // Every record of the current person fully answered.
+    void answerEverything()
+    {
+        for (const auto& artifact : form.CurrentPerson()->Artifacts) {
+            for (int i = 0; i < artifact->Answers.size(); ++i)
+                artifact->Answers[i] = QString::number(i + 1);
+        }
+    }
+
+    bool inStartMode() const
+    {
+        return !form.CurrentPerson() && button("StartButton")->text() == startCaption &&
+               !button("SaveButton")->isEnabled();
+    }
+    bool inContinueMode() const
+    {
+        return form.CurrentPerson() && button("StartButton")->text() == continueCaption &&
+               button("SaveButton")->isEnabled();
+    }
+    bool fieldsEmpty() const
+    {
+        for (const char* name : {"LastNameEdit", "FirstNameEdit", "PatronymicEdit", "OrganizationEdit",
+                                 "OrganizationCodeEdit"}) {
+            if (!edit(name)->text().isEmpty())
+                return false;
+        }
+        return combo("PositionComboBox")->currentIndex() == 0 &&
+               combo("CategoryComboBox")->currentIndex() == 0;
+    }
+
+    // Closes the window inside a running event loop; 0 when that ended the
+    // program, keptRunning when it did not.
+    int closeInEventLoop()
+    {
+        // Inside the program's event loop, as the user closes the window; a
+        // nested loop tells whether the close has ended the loops.
+        QTimer::singleShot(0, &form, [this] {
+            QEventLoop closing;
+            QTimer::singleShot(0, &closing, [this, &closing] {
+                form.close();
+                if (closing.isRunning())
+                    QCoreApplication::exit(keptRunning);
+            });
+            closing.exec();
+        });
+        return QCoreApplication::exec();
+    }
+
+    ScriptedDialogs dialogs;
+    FakeTestingWindow testing;
+    FakePersonChoice choice;
+    TMainForm form;
+};
+
+} // namespace
+
+class TestMainForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void controlsAndLayout();
+    void tipHint();
+    void nameLetterCheck_data();
+    void nameLetterCheck();
+    void caretAfterRefusal();
+    void requiredFields_data();
+    void requiredFields();
+    void startAndContinue();
+    void changeOfPosition_data();
+    void changeOfPosition();
+    void positionPickInStartMode();
+    void reset_data();
+    void reset();
+    void closing_data();
+    void closing();
+    void closingKeptWithoutDesktop();
+    void successfulSave();
+    void saveWithUnansweredItem();
+    void answerFolderNotWritable_data();
+    void answerFolderNotWritable();
+    void writeFails();
+    void desktopMissing();
+    void resume_data();
+    void resume();
+    void load_data();
+    void load();
+    void loadRefusedNameKeepsField();
+    void balloon();
+    void formResize();
+    void droppedPersonOutlivesItsBuild();
+};
+
+void TestMainForm::initTestCase()
+{
+    ClearPositions();
+    TPosition& teacher = TPosition::Create(teacherName, teacherTitle);
+    auto knowledge =
+        std::make_unique<TTestGroup>(QStringLiteral("Knowledge"), QStringLiteral("Знания"), QString());
+    knowledge->AddTest(std::make_unique<TTest>(QStringLiteral("Professional"), QStringLiteral("Тест"),
+                                               QString(), TDynamicStringArray{}));
+    knowledge->AddTest(std::make_unique<TTest>(QStringLiteral("DSH-3"), QStringLiteral("Опрос"), QString(),
+                                               TDynamicStringArray{}));
+    teacher.AddGroup(std::move(knowledge));
+    TPosition& director = TPosition::Create(directorName, directorName);
+    auto rating = std::make_unique<TTestGroup>(QStringLiteral("Rating"), QStringLiteral("Оценка"), QString());
+    rating->AddTest(std::make_unique<TTest>(QStringLiteral("Self rate"), QStringLiteral("Самооценка"),
+                                            QString(), TDynamicStringArray{}));
+    director.AddGroup(std::move(rating));
+}
+
+void TestMainForm::init()
+{
+    QDir(desktop()).removeRecursively();
+    QFile::remove(autoSavePath());
+    QFile::remove(userDirsFile());
+}
+
+void TestMainForm::cleanupTestCase()
+{
+    ClearPositions();
+}
+
+void TestMainForm::controlsAndLayout()
+{
+    QPixmap iconPicture(16, 16);
+    iconPicture.fill(Qt::red);
+    SetAppIcon(QIcon(iconPicture));
+    Window w;
+    QCOMPARE(w.form.windowIcon().cacheKey(), AppIcon().cacheKey());
+    QCOMPARE(w.form.windowTitle(), ApplicationTitle());
+    QCOMPARE(w.form.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(w.form.font().pixelSize(), 13);
+    QCOMPARE(w.form.palette().color(QPalette::Window), CreamColour());
+    QVERIFY(w.form.windowState() & Qt::WindowMaximized);
+
+    struct Place
+    {
+        const char* name;
+        const char* parent;
+        QRect geometry;
+    };
+    const Place places[] = {
+        {"FormPanel", "MainForm", QRect(0, 0, 857, 313)},
+        {"TipImage", "FormPanel", QRect(8, 8, 17, 27)},
+        {"GroupBox1", "FormPanel", QRect(35, 10, 787, 89)},
+        {"LastNameEdit", "GroupBox1", QRect(130, 21, 287, 24)},
+        {"FirstNameEdit", "GroupBox1", QRect(487, 20, 290, 24)},
+        {"PatronymicEdit", "GroupBox1", QRect(130, 51, 287, 24)},
+        {"GroupBox2", "FormPanel", QRect(35, 105, 787, 112)},
+        {"PositionComboBox", "GroupBox2", QRect(130, 20, 647, 24)},
+        {"OrganizationEdit", "GroupBox2", QRect(130, 50, 647, 24)},
+        {"OrganizationCodeEdit", "GroupBox2", QRect(130, 80, 55, 24)},
+        {"CategoryComboBox", "GroupBox2", QRect(503, 80, 274, 24)},
+        {"StartButton", "FormPanel", QRect(350, 227, 193, 25)},
+        {"ResetButton", "FormPanel", QRect(747, 227, 75, 25)},
+        {"Bevel1", "FormPanel", QRect(0, 265, 857, 2)},
+        {"SaveButton", "FormPanel", QRect(285, 277, 129, 25)},
+        {"LoadButton", "FormPanel", QRect(469, 277, 129, 25)},
+        {"InitialHint", "FormPanel", QRect(31, 10, 252, 42)},
+        {"Shape1", "InitialHint", QRect(0, 0, 252, 42)},
+    };
+    for (const Place& place : places) {
+        auto* widget = w.child<QWidget>(place.name);
+        QVERIFY2(widget, place.name);
+        QCOMPARE(widget->parentWidget()->objectName(), QLatin1String(place.parent));
+        if (QLatin1String(place.name) != QLatin1String("FormPanel"))
+            QCOMPARE(widget->geometry(), place.geometry);
+        else
+            QCOMPARE(widget->size(), place.geometry.size());
+    }
+
+    struct Text
+    {
+        const char* name;
+        const char* parent;
+        QPoint at;
+        QString text;
+    };
+    const Text labels[] = {
+        {"Label1", "GroupBox1", {8, 28}, QStringLiteral("Фамилия:")},
+        {"Label2", "GroupBox1", {452, 24}, QStringLiteral("Имя:")},
+        {"Label3", "GroupBox1", {8, 53}, QStringLiteral("Отчество:")},
+        {"Label5", "GroupBox2", {8, 26}, QStringLiteral("Должность:")},
+        {"Label4", "GroupBox2", {8, 55}, QStringLiteral("Организация:")},
+        {"Label6", "GroupBox2", {8, 83}, QStringLiteral("Код организации:")},
+        {"Label7", "GroupBox2", {250, 83}, QStringLiteral("Категория (соответствие должности):")},
+        {"Label9", "InitialHint", {8, 5}, QStringLiteral("Для получения подсказки, наведите")},
+        {"Label13", "InitialHint", {8, 21}, QStringLiteral("мышку на лампочку в любой момент")},
+    };
+    for (const Text& label : labels) {
+        auto* widget = w.child<QLabel>(label.name);
+        QVERIFY2(widget, label.name);
+        QCOMPARE(widget->parentWidget()->objectName(), QLatin1String(label.parent));
+        QCOMPARE(widget->pos(), label.at);
+        QCOMPARE(widget->text(), label.text);
+    }
+    QCOMPARE(w.child<QGroupBox>("GroupBox1")->title(), QStringLiteral(" Персональные данные "));
+    QCOMPARE(w.child<QGroupBox>("GroupBox2")->title(), QStringLiteral(" Профессиональные данные "));
+    QCOMPARE(w.button("StartButton")->text(), startCaption);
+    QCOMPARE(w.button("ResetButton")->text(), QStringLiteral("Сброс"));
+    QCOMPARE(w.button("SaveButton")->text(), QStringLiteral("Сохранить"));
+    QCOMPARE(w.button("LoadButton")->text(), QStringLiteral("Загрузить"));
+    QVERIFY(w.button("ResetButton")->isHidden());
+    QVERIFY(!w.button("SaveButton")->isEnabled());
+    QVERIFY(w.child<QWidget>("InitialHint")->isHidden());
+
+    QComboBox* positions = w.combo("PositionComboBox");
+    QCOMPARE(positions->count(), 2);
+    QCOMPARE(positions->itemText(0), teacherTitle);
+    QCOMPARE(positions->itemText(1), directorName);
+    QCOMPARE(positions->currentIndex(), 0);
+    QVERIFY(!positions->isEditable());
+    QComboBox* categories = w.combo("CategoryComboBox");
+    QCOMPARE(categories->count(), 3);
+    QCOMPARE(categories->itemText(0), QStringLiteral("Высшая"));
+    QCOMPARE(categories->itemText(1), QStringLiteral("Первая"));
+    QCOMPARE(categories->itemText(2), QStringLiteral("Cоответствие занимаемой должности"));
+    QCOMPARE(categories->itemText(2).at(0), QLatin1Char('C'));
+    QCOMPARE(categories->currentIndex(), 0);
+    QVERIFY(!categories->isEditable());
+
+    auto* timer = w.form.findChild<QTimer*>(QStringLiteral("InitialHintTimer"));
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 1000);
+
+    // The tab chain: the start button, the personal data, the professional
+    // data, then save, load and reset.
+    const QStringList order = {"StartButton",          "LastNameEdit",     "FirstNameEdit",
+                               "PatronymicEdit",       "PositionComboBox", "OrganizationEdit",
+                               "OrganizationCodeEdit", "CategoryComboBox", "SaveButton",
+                               "LoadButton",           "ResetButton"};
+    QStringList chain;
+    QWidget* widget = w.button("StartButton");
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != w.button("StartButton"));
+    QCOMPARE(chain, order);
+}
+
+void TestMainForm::tipHint()
+{
+    Window w;
+    const QStringList lines = w.form.TipHint().split(QLatin1Char('\r'));
+    QCOMPARE(lines.size(), 18);
+    QVERIFY(!w.form.TipHint().contains(QLatin1Char('\n')));
+    QCOMPARE(lines.at(0), QStringLiteral("Вы видите перед собой главное окно программы."));
+    QCOMPARE(lines.at(1), QString());
+    QCOMPARE(lines.at(4),
+             QStringLiteral("В поле \"Категория\" выберите категорию, на которую Вы претендуете."));
+    QCOMPARE(lines.at(6), QStringLiteral("Затем нажмите кнопку \"Начать тестирование\" для ввода ответов"));
+    QCOMPARE(lines.at(12), QStringLiteral("По окончании тестирования ваши ответы будут сохранены "));
+#ifdef Q_OS_WIN
+    QCOMPARE(lines.at(13), QStringLiteral("в папке \"Evaluation\" на рабочем столе Windows."));
+#else
+    QCOMPARE(lines.at(13), QStringLiteral("в папке \"Evaluation\" на рабочем столе."));
+#endif
+    QCOMPARE(lines.at(14), QString());
+    QCOMPARE(lines.at(17), QStringLiteral("и отредактировать любые из них."));
+
+    auto* lamp = w.child<QLabel>("TipImage");
+    QCOMPARE(lamp->toolTip(), DisplayText(w.form.TipHint()));
+    QCOMPARE(lamp->toolTipDuration(), HintHidePauseMs);
+    // Hovering shows the whole help text.
+    QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), lamp->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(lamp, &hover);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), DisplayText(w.form.TipHint()));
+    QToolTip::hideText();
+}
+
+void TestMainForm::nameLetterCheck_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("messages");
+
+    QTest::newRow("hyphen at the end") << QByteArray("LastNameEdit") << QStringLiteral("Иванов-") << QString()
+                                       << QStringLiteral("Иванов") << 1;
+    QTest::newRow("Latin letter in a paste") << QByteArray("FirstNameEdit") << QStringLiteral("Пет")
+                                             << QStringLiteral("Пеtр") << QStringLiteral("Пет") << 1;
+    QTest::newRow("pasted valid name")
+        << QByteArray("FirstNameEdit") << QString() << QStringLiteral("Петр") << QStringLiteral("Петр") << 0;
+    QTest::newRow("capital Ё first") << QByteArray("LastNameEdit") << QString() << QStringLiteral("Ёлкин")
+                                     << QString() << 1;
+    QTest::newRow("the same with Е") << QByteArray("LastNameEdit") << QString() << QStringLiteral("Елкин")
+                                     << QStringLiteral("Елкин") << 0;
+    QTest::newRow("small ё typed") << QByteArray("PatronymicEdit") << QStringLiteral("Семёнович") << QString()
+                                   << QStringLiteral("Семнович") << 1;
+    QTest::newRow("digits") << QByteArray("PatronymicEdit") << QStringLiteral("Иван0в1ч") << QString()
+                            << QStringLiteral("Иванвч") << 2;
+    QTest::newRow("blank") << QByteArray("LastNameEdit") << QStringLiteral("Анна Мария") << QString()
+                           << QStringLiteral("АннаМария") << 1;
+    QTest::newRow("only a blank") << QByteArray("FirstNameEdit") << QStringLiteral(" ") << QString()
+                                  << QString() << 1;
+    QTest::newRow("apostrophe") << QByteArray("LastNameEdit") << QStringLiteral("Д'Артаньян") << QString()
+                                << QStringLiteral("ДАртаньян") << 1;
+    QTest::newRow("valid, all cases") << QByteArray("LastNameEdit") << QStringLiteral("АяЯаЖщ") << QString()
+                                      << QStringLiteral("АяЯаЖщ") << 0;
+}
+
+void TestMainForm::nameLetterCheck()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(int, messages);
+
+    Window w;
+    QLineEdit* edit = w.edit(field.constData());
+    type(edit, typed);
+    if (!pasted.isEmpty()) {
+        edit->selectAll();
+        paste(edit, pasted);
+    }
+    QCOMPARE(edit->text(), shown);
+    QStringList expected;
+    for (int i = 0; i < messages; ++i)
+        expected << lettersOnly;
+    QCOMPARE(w.dialogs.texts(), expected);
+    QCOMPARE(edit->cursorPosition(), shown.size());
+    QVERIFY(!edit->hasSelectedText());
+}
+
+void TestMainForm::caretAfterRefusal()
+{
+    Window w;
+    QLineEdit* edit = w.edit("LastNameEdit");
+    type(edit, QStringLiteral("Иванов"));
+    edit->setCursorPosition(2);
+    type(edit, QStringLiteral("-"));
+    QCOMPARE(edit->text(), QStringLiteral("Иванов"));
+    QCOMPARE(edit->cursorPosition(), 6);
+    QCOMPARE(w.dialogs.texts(), QStringList{lettersOnly});
+    // The field goes on from the accepted text.
+    type(edit, QStringLiteral("а"));
+    QCOMPARE(edit->text(), QStringLiteral("Иванова"));
+    QCOMPARE(w.dialogs.texts().size(), 1);
+}
+
+void TestMainForm::requiredFields_data()
+{
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("patronymic");
+    QTest::addColumn<QString>("organization");
+    QTest::addColumn<QString>("message");
+
+    const QString last = QStringLiteral("Иванов");
+    const QString first = QStringLiteral("Иван");
+    const QString patronymic = QStringLiteral("Иванович");
+    const QString school = QStringLiteral("МОУ СОШ № 5");
+    const QString organizationMissing =
+        QStringLiteral("Введите название образовательного учреждения, в котором Вы работаете");
+    QTest::newRow("all empty") << QString() << QString() << QString() << QString()
+                               << QStringLiteral("Укажите свою фамилию");
+    QTest::newRow("no last name") << QString() << first << patronymic << school
+                                  << QStringLiteral("Укажите свою фамилию");
+    QTest::newRow("no first name") << last << QString() << patronymic << school
+                                   << QStringLiteral("Укажите своё имя");
+    QTest::newRow("no patronymic") << last << first << QString() << school
+                                   << QStringLiteral("Укажите своё отчество");
+    QTest::newRow("no organization") << last << first << patronymic << QString() << organizationMissing;
+    QTest::newRow("organization of blanks")
+        << last << first << patronymic << QStringLiteral("   ") << organizationMissing;
+    QTest::newRow("organization of signs")
+        << last << first << patronymic << QStringLiteral("№ - \"\" .") << organizationMissing;
+    QTest::newRow("organization with Ё only")
+        << last << first << patronymic << QStringLiteral("Ё") << organizationMissing;
+    QTest::newRow("all filled") << last << first << patronymic << school << QString();
+    QTest::newRow("organization of a digit")
+        << last << first << patronymic << QStringLiteral(" 5 ") << QString();
+}
+
+void TestMainForm::requiredFields()
+{
+    QFETCH(QString, last);
+    QFETCH(QString, first);
+    QFETCH(QString, patronymic);
+    QFETCH(QString, organization);
+    QFETCH(QString, message);
+
+    Window w;
+    w.fill(last, first, patronymic, organization);
+    w.start();
+    if (message.isEmpty()) {
+        QVERIFY(w.dialogs.texts().isEmpty());
+        QCOMPARE(w.testing.builds.size(), 1);
+        QVERIFY(w.inContinueMode());
+    } else {
+        QCOMPARE(w.dialogs.texts(), QStringList{message});
+        QVERIFY(w.testing.builds.isEmpty());
+        QCOMPARE(w.testing.shows, 0);
+        QVERIFY(w.inStartMode());
+        QVERIFY(w.form.isVisible());
+    }
+}
+
+void TestMainForm::startAndContinue()
+{
+    Window w;
+    w.fillValid();
+    pick(w.combo("PositionComboBox"), 1);
+    w.start();
+
+    QVERIFY(w.dialogs.texts().isEmpty());
+    QCOMPARE(w.testing.builds.size(), 1);
+    TPerson* person = w.testing.builds.first();
+    QCOMPARE(person, w.form.CurrentPerson());
+    QCOMPARE(person->Position->Name, directorName);
+    QCOMPARE(person->Artifacts.size(), std::size_t(1));
+    QCOMPARE(w.testing.shows, 1);
+    QVERIFY(!w.form.isVisible());
+    QVERIFY(w.inContinueMode());
+    QVERIFY(!w.button("ResetButton")->isHidden());
+
+    // Back from the testing window: continuing goes to the first unanswered
+    // item of the same build.
+    w.form.ShowMainWindow();
+    w.start();
+    QCOMPARE(w.testing.builds.size(), 1);
+    QCOMPARE(w.testing.firstUnansweredMoves, 1);
+    QCOMPARE(w.testing.shows, 2);
+    QCOMPARE(w.form.CurrentPerson(), person);
+    QVERIFY(!w.form.isVisible());
+}
+
+void TestMainForm::changeOfPosition_data()
+{
+    QTest::addColumn<int>("picked");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("testingGoesOn");
+
+    QTest::newRow("another position, No") << 1 << QStringLiteral("no") << true;
+    QTest::newRow("another position, Yes") << 1 << QStringLiteral("yes") << false;
+    QTest::newRow("the same position") << 0 << QString() << false;
+}
+
+void TestMainForm::changeOfPosition()
+{
+    QFETCH(int, picked);
+    QFETCH(QString, answer);
+    QFETCH(bool, testingGoesOn);
+
+    Window w;
+    w.fillValid();
+    w.start();
+    w.form.ShowMainWindow();
+    TPerson* person = w.form.CurrentPerson();
+    person->Artifacts.front()->Answers[0] = QStringLiteral("2");
+
+    if (answer == QStringLiteral("yes"))
+        w.dialogs.answerYes();
+    else if (answer == QStringLiteral("no"))
+        w.dialogs.answerNo();
+    pick(w.combo("PositionComboBox"), picked);
+
+    QCOMPARE(w.dialogs.texts(), answer.isEmpty() ? QStringList() : QStringList{changeQuestion});
+    QVERIFY(w.dialogs.allAnswersUsed());
+    if (testingGoesOn) {
+        QCOMPARE(w.form.CurrentPerson(), person);
+        QCOMPARE(person->Artifacts.front()->Answers[0], QStringLiteral("2"));
+        QCOMPARE(w.combo("PositionComboBox")->currentIndex(), 0);
+        QVERIFY(w.inContinueMode());
+        QVERIFY(!w.button("ResetButton")->isHidden());
+        return;
+    }
+    QVERIFY(w.inStartMode());
+    QVERIFY(w.button("ResetButton")->isHidden());
+    QCOMPARE(w.combo("PositionComboBox")->currentIndex(), picked);
+    QCOMPARE(w.edit("LastNameEdit")->text(), QStringLiteral("Иванов"));
+    QCOMPARE(w.edit("OrganizationEdit")->text(), QStringLiteral("МОУ СОШ № 5"));
+
+    // The next start builds a new, empty person for the position now chosen.
+    w.start();
+    QCOMPARE(w.testing.builds.size(), 2);
+    TPerson* next = w.testing.builds.last();
+    QVERIFY(next != person);
+    QCOMPARE(next->Position->Name, picked == 1 ? directorName : teacherName);
+    QVERIFY(next->Artifacts.front()->Answers[0].isEmpty());
+}
+
+void TestMainForm::positionPickInStartMode()
+{
+    Window w;
+    pick(w.combo("PositionComboBox"), 1);
+    QVERIFY(w.dialogs.texts().isEmpty());
+    QCOMPARE(w.combo("PositionComboBox")->currentIndex(), 1);
+    QVERIFY(w.inStartMode());
+    QVERIFY(w.button("ResetButton")->isHidden());
+}
+
+void TestMainForm::reset_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void TestMainForm::reset()
+{
+    QFETCH(bool, confirmed);
+
+    Window w;
+    w.fillValid();
+    pick(w.combo("PositionComboBox"), 1);
+    pick(w.combo("CategoryComboBox"), 2);
+    w.start();
+    w.form.ShowMainWindow();
+    TPerson* person = w.form.CurrentPerson();
+
+    if (confirmed)
+        w.dialogs.answerYes();
+    else
+        w.dialogs.answerNo();
+    QTest::mouseClick(w.button("ResetButton"), Qt::LeftButton);
+    QCOMPARE(w.dialogs.texts(), QStringList{resetQuestion});
+
+    if (!confirmed) {
+        QCOMPARE(w.form.CurrentPerson(), person);
+        QVERIFY(w.inContinueMode());
+        QCOMPARE(w.edit("LastNameEdit")->text(), QStringLiteral("Иванов"));
+        QCOMPARE(w.combo("CategoryComboBox")->currentIndex(), 2);
+        return;
+    }
+    QVERIFY(w.inStartMode());
+    QVERIFY(w.fieldsEmpty());
+    QVERIFY(!w.button("ResetButton")->isHidden());
+    QCOMPARE(w.testing.builds.size(), 1);
+    // The emptied fields count as accepted: a refused letter now goes back to
+    // the empty text, not to the earlier name.
+    type(w.edit("LastNameEdit"), QStringLiteral("-"));
+    QCOMPARE(w.edit("LastNameEdit")->text(), QString());
+}
+
+void TestMainForm::closing_data()
+{
+    QTest::addColumn<bool>("testingUnderWay");
+    QTest::addColumn<bool>("save");
+
+    QTest::newRow("start mode") << false << false;
+    QTest::newRow("continue mode, No") << true << false;
+    QTest::newRow("continue mode, Yes") << true << true;
+}
+
+void TestMainForm::closing()
+{
+    QFETCH(bool, testingUnderWay);
+    QFETCH(bool, save);
+
+    Window w;
+    writeFile(autoSavePath(), "earlier state");
+    w.fillValid();
+    if (testingUnderWay) {
+        w.start();
+        w.form.ShowMainWindow();
+        // Items stay unanswered: the closing saves without any check.
+        if (save)
+            w.dialogs.answerYes();
+        else
+            w.dialogs.answerNo();
+    }
+    QCOMPARE(w.closeInEventLoop(), 0);
+
+    QStringList expected;
+    if (testingUnderWay)
+        expected << closeQuestion;
+    if (save)
+        expected << saved;
+    QCOMPARE(w.dialogs.texts(), expected);
+    QCOMPARE(w.testing.completenessChecks, 0);
+    const QString answerFile = answerFolder() + QStringLiteral("/МОУСОШ5. Иванов Иван Иванович.xml");
+    QCOMPARE(QFile::exists(answerFile), save);
+    QCOMPARE(QFile::exists(autoSavePath()), !save);
+}
+
+void TestMainForm::closingKeptWithoutDesktop()
+{
+    Window w;
+    writeFile(autoSavePath(), "earlier state");
+    w.fillValid();
+    w.start();
+    w.form.ShowMainWindow();
+    if (!RemoveDesktopFolder())
+        QSKIP("This system names a desktop folder even with an empty desktop entry");
+
+    w.dialogs.answerYes();
+    QCOMPARE(w.closeInEventLoop(), keptRunning);
+    QCOMPARE(w.dialogs.texts(),
+             (QStringList{closeQuestion, QStringLiteral("SHGetPathFromIDList failed : invalid pidl")}));
+    QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::Error).size(), 1);
+    QVERIFY(w.form.isVisible());
+    QVERIFY(w.inContinueMode());
+    QCOMPARE(readFile(autoSavePath()), QByteArray("earlier state"));
+}
+
+void TestMainForm::successfulSave()
+{
+    Window w;
+    writeFile(autoSavePath(), "earlier state");
+    w.fillValid();
+    pick(w.combo("CategoryComboBox"), 1);
+    w.start();
+    w.form.ShowMainWindow();
+    w.answerEverything();
+
+    TPersonalData data;
+    data.LastName = QStringLiteral("Иванов");
+    data.FirstName = QStringLiteral("Иван");
+    data.Patronymic = QStringLiteral("Иванович");
+    data.Organization = QStringLiteral("МОУ СОШ № 5");
+    data.OrganizationCode = QStringLiteral("12");
+    data.Category = QStringLiteral("Первая");
+    const QByteArray expected = AnswerFile::Contents(data, *w.form.CurrentPerson());
+
+    w.testing.completeness.enqueue(crSave);
+    QTest::mouseClick(w.button("SaveButton"), Qt::LeftButton);
+
+    const QString path = answerFolder() + QStringLiteral("/МОУСОШ5. Иванов Иван Иванович.xml");
+    QCOMPARE(QDir(answerFolder()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+    QCOMPARE(readFile(path), expected);
+    QCOMPARE(w.dialogs.texts(), QStringList{saved});
+    QCOMPARE(w.testing.completenessChecks, 1);
+    QVERIFY(w.inStartMode());
+    QVERIFY(w.fieldsEmpty());
+    QVERIFY(!w.button("ResetButton")->isHidden());
+    QVERIFY(!QFile::exists(autoSavePath()));
+
+    // The same person saved again replaces the file without a question.
+    w.dialogs.clear();
+    w.fillValid();
+    pick(w.combo("CategoryComboBox"), 1);
+    w.start();
+    w.form.ShowMainWindow();
+    const QByteArray second = AnswerFile::Contents(data, *w.form.CurrentPerson());
+    QVERIFY(second != expected);
+    QTest::mouseClick(w.button("SaveButton"), Qt::LeftButton);
+    QCOMPARE(w.dialogs.texts(), QStringList{saved});
+    QCOMPARE(readFile(path), second);
+}
+
+void TestMainForm::saveWithUnansweredItem()
+{
+    Window w;
+    w.fillValid();
+    w.start();
+    w.form.ShowMainWindow();
+    w.testing.completeness.enqueue(crContinue);
+    QTest::mouseClick(w.button("SaveButton"), Qt::LeftButton);
+    QCOMPARE(w.testing.completenessChecks, 1);
+    QCOMPARE(w.testing.shows, 2);
+    QVERIFY(!w.form.isVisible());
+    QVERIFY(!QDir(answerFolder()).exists());
+    QVERIFY(w.inContinueMode());
+}
+
+void TestMainForm::answerFolderNotWritable_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("writes");
+
+    const QString preset = QStringLiteral("МОУСОШ5. Иванов Иван Иванович.xml");
+    QTest::newRow("dialog cancelled") << QString() << QString() << false;
+    QTest::newRow("chosen file cannot be created")
+        << QStringLiteral("Evaluation/") + preset << QStringLiteral("Невозможно сохранить ответы в Файл: ")
+        << false;
+    QTest::newRow("chosen folder missing") << QStringLiteral("nowhere/") + preset
+                                           << QStringLiteral("Невозможно сохранить ответы в Файл: ") << false;
+    QTest::newRow("chosen file elsewhere") << QStringLiteral("answers.xml") << saved << true;
+}
+
+void TestMainForm::answerFolderNotWritable()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, message);
+    QFETCH(bool, writes);
+
+    // A regular file where the answer folder should be: the folder can be
+    // neither created nor written, whoever runs the program.
+    QDir().mkpath(desktop());
+    writeFile(answerFolder(), "not a folder");
+    writeFile(autoSavePath(), "earlier state");
+
+    Window w;
+    w.fillValid();
+    w.start();
+    w.form.ShowMainWindow();
+    const QString path = chosen.isEmpty() ? QString() : desktop() + QLatin1Char('/') + chosen;
+    if (path.isEmpty())
+        w.dialogs.cancelFileDialog();
+    else
+        w.dialogs.chooseFile(path);
+    QTest::mouseClick(w.button("SaveButton"), Qt::LeftButton);
+
+    QCOMPARE(w.dialogs.savePresets, QStringList{QStringLiteral("МОУСОШ5. Иванов Иван Иванович.xml")});
+    QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::SaveFile), QStringList{filter});
+    QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::Message),
+             message.isEmpty() ? QStringList() : QStringList{message == saved ? saved : message + path});
+    QCOMPARE(readFile(answerFolder()), QByteArray("not a folder"));
+    if (writes) {
+        QVERIFY(readFile(path).startsWith("<persons>"));
+        QVERIFY(w.inStartMode());
+        QVERIFY(!QFile::exists(autoSavePath()));
+        return;
+    }
+    QVERIFY(!path.isEmpty() || w.dialogs.texts().size() == 1);
+    if (!path.isEmpty())
+        QVERIFY(!QFile::exists(path));
+    QVERIFY(w.inContinueMode());
+    QCOMPARE(w.edit("LastNameEdit")->text(), QStringLiteral("Иванов"));
+    QCOMPARE(readFile(autoSavePath()), QByteArray("earlier state"));
+}
+
+void TestMainForm::writeFails()
+{
+    // A file name of 250 bytes can be created, but the system cannot put a
+    // new file in its place: the temporary name beside it is too long. The
+    // answer file of the same name from an earlier save must survive.
+    const QString organization(206, QLatin1Char('A'));
+    const QString fileName = organization + QStringLiteral(". Иванов Иван Иванович.xml");
+    QCOMPARE(fileName.toUtf8().size(), 250);
+    const QString path = answerFolder() + QLatin1Char('/') + fileName;
+    QDir().mkpath(answerFolder());
+    writeFile(path, "earlier answers");
+    {
+        QSaveFile probe(path);
+        const bool replaced = probe.open(QIODevice::WriteOnly) && probe.write("x") == 1 && probe.commit();
+        if (replaced)
+            QSKIP("This file system replaces a file of a 250-byte name; no write failure to provoke");
+    }
+    QCOMPARE(readFile(path), QByteArray("earlier answers"));
+    writeFile(autoSavePath(), "earlier state");
+
+    Window w;
+    w.fill(QStringLiteral("Иванов"), QStringLiteral("Иван"), QStringLiteral("Иванович"), organization);
+    w.start();
+    w.form.ShowMainWindow();
+    QTest::mouseClick(w.button("SaveButton"), Qt::LeftButton);
+
+    QCOMPARE(w.dialogs.texts(), QStringList{QStringLiteral("Невозможно сохранить ответы в файл: ") + path});
+    QCOMPARE(readFile(path), QByteArray("earlier answers"));
+    QCOMPARE(QDir(answerFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{fileName});
+    QCOMPARE(readFile(autoSavePath()), QByteArray("earlier state"));
+    QVERIFY(w.inContinueMode());
+    QCOMPARE(w.edit("OrganizationEdit")->text(), organization);
+}
+
+void TestMainForm::desktopMissing()
+{
+    if (!RemoveDesktopFolder())
+        QSKIP("This system names a desktop folder even with an empty desktop entry");
+    writeFile(autoSavePath(), "earlier state");
+
+    Window w;
+    w.fillValid();
+    w.start();
+    w.form.ShowMainWindow();
+    QTest::mouseClick(w.button("SaveButton"), Qt::LeftButton);
+    QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::Error),
+             QStringList{QStringLiteral("SHGetPathFromIDList failed : invalid pidl")});
+    QCOMPARE(w.dialogs.texts().size(), 1);
+    QVERIFY(w.inContinueMode());
+    QCOMPARE(readFile(autoSavePath()), QByteArray("earlier state"));
+    QVERIFY(!QDir(answerFolder()).exists());
+}
+
+void TestMainForm::resume_data()
+{
+    QTest::addColumn<QString>("autoSave");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("resumed");
+
+    QTest::newRow("accepted") << QStringLiteral("whole") << true << QString() << true;
+    QTest::newRow("declined") << QStringLiteral("whole") << false << QString() << false;
+    QTest::newRow("cut short") << QStringLiteral("cut") << true
+                               << QStringLiteral(
+                                      "Неправильный формат файла данных: файл не соответствует стандарту XML")
+                               << false;
+    QTest::newRow("no auto-save file") << QString() << false << QString() << false;
+}
+
+void TestMainForm::resume()
+{
+    QFETCH(QString, autoSave);
+    QFETCH(bool, accept);
+    QFETCH(QString, message);
+    QFETCH(bool, resumed);
+
+    if (!autoSave.isEmpty()) {
+        // The previous run: a testing under way and its auto-save tick.
+        Window previous;
+        previous.fillValid();
+        pick(previous.combo("PositionComboBox"), 1);
+        pick(previous.combo("CategoryComboBox"), 2);
+        previous.start();
+        previous.form.CurrentPerson()->Artifacts.front()->Answers[1] = QStringLiteral("0");
+        QVERIFY(previous.form.WriteAnswerFile(previous.form.AutoSaveFilePath()));
+        if (autoSave == QStringLiteral("cut")) {
+            const QByteArray whole = readFile(autoSavePath());
+            writeFile(autoSavePath(), whole.left(whole.size() / 2));
+        }
+    }
+
+    ScriptedDialogs dialogs;
+    FakeTestingWindow testing;
+    FakePersonChoice choice;
+    TMainForm form;
+    form.AttachWindows(&testing, &choice);
+    if (!autoSave.isEmpty()) {
+        if (accept)
+            dialogs.answerYes();
+        else
+            dialogs.answerNo();
+    }
+    form.OfferResume();
+
+    QStringList expected;
+    if (!autoSave.isEmpty())
+        expected << resumeQuestion;
+    if (!message.isEmpty())
+        expected << message;
+    QCOMPARE(dialogs.texts(), expected);
+    QVERIFY(!QFile::exists(autoSavePath()));
+
+    auto* last = form.findChild<QLineEdit*>(QStringLiteral("LastNameEdit"));
+    auto* start = form.findChild<QPushButton*>(QStringLiteral("StartButton"));
+    auto* save = form.findChild<QPushButton*>(QStringLiteral("SaveButton"));
+    auto* reset = form.findChild<QPushButton*>(QStringLiteral("ResetButton"));
+    if (!resumed) {
+        QVERIFY(!form.CurrentPerson());
+        QVERIFY(testing.builds.isEmpty());
+        QCOMPARE(last->text(), QString());
+        QCOMPARE(start->text(), startCaption);
+        QVERIFY(!save->isEnabled());
+        QVERIFY(reset->isHidden());
+        return;
+    }
+    QVERIFY(form.CurrentPerson());
+    QCOMPARE(testing.builds, QList<TPerson*>{form.CurrentPerson()});
+    QCOMPARE(form.CurrentPerson()->Position->Name, directorName);
+    QCOMPARE(form.CurrentPerson()->Artifacts.front()->Answers[1], QStringLiteral("0"));
+    QCOMPARE(last->text(), QStringLiteral("Иванов"));
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("OrganizationEdit"))->text(),
+             QStringLiteral("МОУСОШ5"));
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("OrganizationCodeEdit"))->text(),
+             QStringLiteral("12"));
+    QCOMPARE(form.findChild<QComboBox*>(QStringLiteral("PositionComboBox"))->currentIndex(), 1);
+    QCOMPARE(form.findChild<QComboBox*>(QStringLiteral("CategoryComboBox"))->currentIndex(), 2);
+    QCOMPARE(start->text(), continueCaption);
+    QVERIFY(save->isEnabled());
+    QVERIFY(!reset->isHidden());
+    QCOMPARE(testing.shows, 0);
+}
+
+void TestMainForm::load_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("persons");
+
+    const QByteArray petrov =
+        personXml(QStringLiteral("Петров"), QStringLiteral("Петр"), QStringLiteral("Петрович"),
+                  QStringLiteral("Лицей"), directorName,
+                  QStringLiteral("<artifact code=\"Self rate\"><answer number=\"2\">1</answer>"
+                                 "</artifact>"));
+    const QByteArray sidorov = personXml(QStringLiteral("Сидоров"), QStringLiteral("Сидор"),
+                                         QStringLiteral("Сидорович"), QStringLiteral("Школа"), teacherName);
+    QTest::newRow("one person") << "<persons>" + petrov + "</persons>" << QString() << 1;
+    QTest::newRow("two persons") << "<persons>" + petrov + sidorov + "</persons>" << QString() << 2;
+    QTest::newRow("refused file")
+        << "<persons>" + petrov + "<person>"
+        << QStringLiteral("Неправильный формат файла данных: файл не соответствует стандарту XML") << 0;
+    QTest::newRow("no person") << QByteArray("<persons></persons>")
+                               << QStringLiteral("Указанный файл не содержит ответов аттестуемых") << 0;
+    QTest::newRow("dialog cancelled") << QByteArray() << QString() << 0;
+}
+
+void TestMainForm::load()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+    QFETCH(int, persons);
+
+    Window w;
+    w.fillValid();
+    w.start();
+    w.form.ShowMainWindow();
+    TPerson* underWay = w.form.CurrentPerson();
+    const QString path = QDir::homePath() + QStringLiteral("/answers.xml");
+    if (contents.isEmpty()) {
+        w.dialogs.cancelFileDialog();
+    } else {
+        writeFile(path, contents);
+        w.dialogs.chooseFile(path);
+    }
+    QTest::mouseClick(w.button("LoadButton"), Qt::LeftButton);
+
+    QStringList expected{filter};
+    if (!message.isEmpty())
+        expected << message;
+    QCOMPARE(w.dialogs.texts(), expected);
+    QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::OpenFile), QStringList{filter});
+
+    if (persons == 1) {
+        // Replaced without a question; the program's own selection of the
+        // position is no change of position.
+        TPerson* loaded = w.form.CurrentPerson();
+        QVERIFY(loaded && loaded != underWay);
+        QCOMPARE(w.testing.builds, (QList<TPerson*>{underWay, loaded}));
+        QCOMPARE(loaded->Artifacts.front()->Answers.size(), 2);
+        QCOMPARE(loaded->Artifacts.front()->Answers[1], QStringLiteral("1"));
+        QCOMPARE(w.edit("LastNameEdit")->text(), QStringLiteral("Петров"));
+        QCOMPARE(w.edit("FirstNameEdit")->text(), QStringLiteral("Петр"));
+        QCOMPARE(w.edit("PatronymicEdit")->text(), QStringLiteral("Петрович"));
+        QCOMPARE(w.edit("OrganizationEdit")->text(), QStringLiteral("Лицей"));
+        QCOMPARE(w.edit("OrganizationCodeEdit")->text(), QStringLiteral("77"));
+        QCOMPARE(w.combo("PositionComboBox")->currentIndex(), 1);
+        QCOMPARE(w.combo("CategoryComboBox")->currentText(), QStringLiteral("Первая"));
+        QVERIFY(w.inContinueMode());
+        QCOMPARE(w.testing.shows, 1);
+        return;
+    }
+    // Nothing of the file is taken over here.
+    QCOMPARE(w.form.CurrentPerson(), underWay);
+    QCOMPARE(w.testing.builds.size(), 1);
+    QCOMPARE(w.edit("LastNameEdit")->text(), QStringLiteral("Иванов"));
+    QVERIFY(w.inContinueMode());
+    QCOMPARE(w.choice.openings, persons == 2 ? 1 : 0);
+    if (persons == 2) {
+        QCOMPARE(w.choice.candidates.size(), std::size_t(2));
+        QCOMPARE(w.choice.candidates[0]->LastName, QStringLiteral("Петров"));
+        QCOMPARE(w.choice.candidates[1]->LastName, QStringLiteral("Сидоров"));
+        // The dialog hands the chosen one over; the testing under way is
+        // replaced without a question.
+        std::unique_ptr<TPerson> chosen = std::move(w.choice.candidates[1]);
+        TPerson* chosenPerson = chosen.get();
+        w.form.ShowPerson(std::move(chosen));
+        QCOMPARE(w.form.CurrentPerson(), chosenPerson);
+        QCOMPARE(w.edit("LastNameEdit")->text(), QStringLiteral("Сидоров"));
+        QCOMPARE(w.combo("PositionComboBox")->currentIndex(), 0);
+        QCOMPARE(w.testing.builds.last(), chosenPerson);
+    }
+}
+
+void TestMainForm::loadRefusedNameKeepsField()
+{
+    Window w;
+    type(w.edit("LastNameEdit"), QStringLiteral("Иванов"));
+    const QString path = QDir::homePath() + QStringLiteral("/answers.xml");
+    writeFile(path, "<persons>" +
+                        personXml(QStringLiteral("Smith"), QStringLiteral("Джон"), QStringLiteral("Иванович"),
+                                  QStringLiteral("Школа"), teacherName) +
+                        "</persons>");
+    w.dialogs.chooseFile(path);
+    QTest::mouseClick(w.button("LoadButton"), Qt::LeftButton);
+    QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::Message), QStringList{lettersOnly});
+    QCOMPARE(w.edit("LastNameEdit")->text(), QStringLiteral("Иванов"));
+    QCOMPARE(w.edit("FirstNameEdit")->text(), QStringLiteral("Джон"));
+    QVERIFY(w.inContinueMode());
+    // ResetButton keeps its visibility when a person is taken from a file.
+    QVERIFY(w.button("ResetButton")->isHidden());
+}
+
+void TestMainForm::balloon()
+{
+    Window w;
+    auto* timer = w.form.findChild<QTimer*>(QStringLiteral("InitialHintTimer"));
+    auto* balloon = w.child<QWidget>("InitialHint");
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    QVERIFY(balloon->isHidden());
+
+    // First tick: the balloon comes up for five seconds.
+    QMetaObject::invokeMethod(timer, "timeout");
+    QVERIFY(!balloon->isHidden());
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 5000);
+    QMetaObject::invokeMethod(timer, "timeout");
+    QVERIFY(balloon->isHidden());
+    QVERIFY(!timer->isActive());
+
+    // Later showings: the tick shows and hides it in one go.
+    w.form.hide();
+    w.form.ShowMainWindow();
+    QVERIFY(timer->isActive());
+    QMetaObject::invokeMethod(timer, "timeout");
+    QVERIFY(balloon->isHidden());
+    QVERIFY(!timer->isActive());
+
+    // A right-click on the shape closes the balloon at once.
+    balloon->show();
+    auto* shape = w.child<QWidget>("Shape1");
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                 shape->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(shape, &rightClick);
+    QVERIFY(balloon->isHidden());
+}
+
+void TestMainForm::formResize()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    auto* panel = w.child<QWidget>("FormPanel");
+    const QSize client = w.form.size();
+    // Halving toward zero, also for a window smaller than the panel.
+    const auto half = [](int difference) { return difference / 2; };
+    QCOMPARE(panel->pos(), QPoint(half(client.width() - 857), half(client.height() - 313)));
+    QCOMPARE(panel->size(), QSize(857, 313));
+
+    w.form.showNormal();
+    QVERIFY(!(w.form.windowState() & Qt::WindowMaximized));
+    QCOMPARE(w.form.minimumSize(), w.form.maximumSize());
+    QCOMPARE(panel->pos(), QPoint((w.form.width() - 857) / 2, (w.form.height() - 313) / 2));
+    QVERIFY(panel->x() >= 0 && panel->y() >= 0);
+}
+
+void TestMainForm::droppedPersonOutlivesItsBuild()
+{
+    // The testing window refers to the person of its last build until the
+    // next one; a reset must not free that person before then.
+    Window w;
+    w.fillValid();
+    w.start();
+    w.form.ShowMainWindow();
+    TPerson* first = w.form.CurrentPerson();
+    w.dialogs.answerYes();
+    QTest::mouseClick(w.button("ResetButton"), Qt::LeftButton);
+    QVERIFY(!w.form.CurrentPerson());
+    // Still readable (a memory checker catches a freed person here).
+    QCOMPARE(first->Position->Name, teacherName);
+    QCOMPARE(first->Artifacts.size(), std::size_t(2));
+    w.fillValid();
+    w.start();
+    QCOMPARE(w.testing.builds.size(), 2);
+    QVERIFY(w.testing.builds.last() != first);
+}
+
+PROGRAM_TEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"
