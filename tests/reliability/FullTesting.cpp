@@ -1,78 +1,113 @@
 #include "FullTesting.h"
 
+#include "Catalogue.h"
+#include "ItemBanks.h"
+
+#include <QHash>
+
+#include <cstdio>
+
 namespace {
 
-const char* const PositionNames[] = {
-    "Директор общеобразовательного учреждения",
-    "Учитель или преподаватель общеобр. дисциплин ОУ НПО/ОУ СПО",
-    "Воспитатель или др. педагогический работник ДОУ",
-    "Педагог дополнительного образования",
-    "Педагогические работники учреждений начального проф. образования",
-    "Педагогические работники учреждений среднего проф. образования",
-};
-
-struct TTestShape
+// Answers of the kind of each test, used in turn.
+QStringList AnswersOfKind(const QString& testName)
 {
-    const char* Code;
-    int Items;
-    int VariantCount;
-    // The answers of the kind, used in turn.
-    std::initializer_list<const char*> Answers;
-};
+    static const QHash<QString, QStringList> answers{
+        {QStringLiteral("Professional"), {"1", "2", "3"}},
+        {QStringLiteral("Computer science"), {"13", "2", "124", "3"}},
+        {QStringLiteral("Lesson value"), {QStringLiteral("2а"), QStringLiteral("б")}},
+        {QStringLiteral("Psychology 1"), {"+", "0", "-"}},
+        {QStringLiteral("Psychology 2"), {"0", "1", "2"}},
+        {QStringLiteral("Psychology 3"), {QStringLiteral("а"), QStringLiteral("3б"), QStringLiteral("1а")}},
+        {QStringLiteral("Educational process"), {QStringLiteral("б"), QStringLiteral("а")}},
+        {QStringLiteral("Pedagogical problems"), {"1", "4", "6"}},
+        {QStringLiteral("Self rate"), {"0", "1", "2"}},
+        {QStringLiteral("DSH-1"), {QStringLiteral("2б"), QStringLiteral("0а")}},
+        {QStringLiteral("DSH-2"), {QStringLiteral("а"), QStringLiteral("б")}},
+        {QStringLiteral("DSH-3"), {"+", "-", "0"}},
+        {QStringLiteral("DSH-4"), {"1", "2", "3"}},
+    };
+    return answers.value(testName, {"1", "2", "3"});
+}
 
-// A teacher's battery with the item counts of a full testing.
-const TTestShape Battery[] = {
-    {"Professional", 120, 4, {"1", "2", "3"}},
-    {"Computer science", 30, 2, {"13", "2", "124", "3"}},
-    {"Lesson value", 40, 0, {"2а", "б", "а", "3б"}},
-    {"Psychology 1", 185, 0, {"+", "0", "-"}},
-    {"Psychology 2", 60, 0, {"0", "1", "2"}},
-    {"Psychology 3", 72, 0, {"а", "3б", "1а", "б"}},
-    {"Educational process", 48, 0, {"б", "а"}},
-    {"Pedagogical problems", 24, 2, {"1", "2", "3", "4", "5", "6"}},
-    {"Self rate", 33, 0, {"0", "1", "2"}},
-};
+// The number of items of a test as its frame counts them.
+int ItemsOf(const TTest& test)
+{
+    const TRecordLayout layout = RecordLayout(test.Name);
+    const int perItem = std::max(layout.RecordSize, 1) * std::max(layout.VariantCount, 1);
+    return std::min<int>(int(test.Items.size()) / perItem, 255);
+}
+
+int ItemsOf(const TPosition& position)
+{
+    int items = 0;
+    for (const auto& group : position.Groups) {
+        for (const auto& test : group->Tests)
+            items += ItemsOf(*test);
+    }
+    return items;
+}
+
+const TPosition& LargestPosition()
+{
+    const TPosition* largest = Positions().front().get();
+    for (const auto& position : Positions()) {
+        if (ItemsOf(*position) > ItemsOf(*largest))
+            largest = position.get();
+    }
+    return *largest;
+}
 
 } // namespace
 
-void RegisterPositions()
+bool RegisterPositions()
 {
-    for (const char* name : PositionNames)
-        TPosition::Create(QString::fromUtf8(name), QString::fromUtf8(name));
+    ClearPositions();
+    const QString error = LoadItemBanks();
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return false;
+    }
+    BuildCatalogue(ItemBanks());
+    return !Positions().empty();
 }
 
 TFullTesting::TFullTesting()
     : data{QStringLiteral("Мария"),       QStringLiteral("Иванова"), QStringLiteral("Петровна"),
-           QStringLiteral("МОУ СОШ № 5"), QStringLiteral("123456"),  AnswerFile::Categories().at(2)},
-      person(std::make_unique<TPerson>(QString::fromUtf8(PositionNames[1])))
+           QStringLiteral("МОУ СОШ № 5"), QStringLiteral("123456"),  AnswerFile::Categories().at(2)}
 {
+    const TPosition& position = LargestPosition();
+    person = std::make_unique<TPerson>(position.Name);
     person->FirstName = data.FirstName;
     person->LastName = data.LastName;
     person->Patronymic = data.Patronymic;
     person->Organization = data.Organization;
     person->OrganizationCode = data.OrganizationCode;
     person->Category = data.Category;
-    for (const TTestShape& test : Battery) {
-        auto artifact = std::make_unique<TArtifact>(QString::fromUtf8(test.Code), std::uint8_t(test.Items));
-        // Variants are drawn for every item when the frame is prepared,
-        // answered or not.
-        for (int item = 0; item < test.Items && test.VariantCount; ++item)
-            artifact->Variants[item] = 1 + (item * 7 + 3) % test.VariantCount;
-        person->AddArtifact(std::move(artifact));
-        itemCount += test.Items;
+    // One record per test in catalogue order, as the testing window's frames
+    // make them; variants are drawn for every item, answered or not.
+    for (const auto& group : position.Groups) {
+        for (const auto& test : group->Tests) {
+            const int items = ItemsOf(*test);
+            const int variants = RecordLayout(test->Name).VariantCount;
+            auto artifact = std::make_unique<TArtifact>(test->Name, std::uint8_t(items));
+            for (int item = 0; item < items && variants > 1; ++item)
+                artifact->Variants[item] = 1 + (item * 7 + 3) % variants;
+            person->AddArtifact(std::move(artifact));
+            itemCount += items;
+        }
     }
 }
 
 void TFullTesting::SetState(int answered)
 {
     int index = 0;
-    for (std::size_t t = 0; t < std::size(Battery); ++t) {
-        const TTestShape& test = Battery[t];
+    for (std::size_t t = 0; t < person->Artifacts.size(); ++t) {
         TArtifact& artifact = *person->Artifacts[t];
-        for (int item = 0; item < test.Items; ++item, ++index) {
-            const auto* answer = test.Answers.begin() + (item * 5 + t) % test.Answers.size();
-            artifact.Answers[item] = index < answered ? QString::fromUtf8(*answer) : QString();
-        }
+        const QStringList answers = AnswersOfKind(artifact.Code);
+        for (qsizetype item = 0; item < artifact.Answers.size(); ++item, ++index)
+            artifact.Answers[item] =
+                index < answered ? answers.at((item * 5 + t) % answers.size()) : QString();
     }
 }
 

@@ -6,13 +6,15 @@
 
 #include <memory>
 
-// A complete testing of one teacher held in memory the way the main window
-// holds it: personal data and one answer record per test, sized like a full
-// battery. The tests of this folder write and read it in its successive
-// states, each answered one item further than the one before.
+// A complete testing of one person held in memory the way the main window
+// holds it: personal data and one answer record per test of the largest
+// position of the real catalogue, each as long as its frame makes it. The
+// tests of this folder write and read it in its successive states, each
+// answered one item further than the one before.
 
-// Registers the six positions under their names, as the catalogue does.
-void RegisterPositions();
+// Loads the item banks and builds the real catalogue; false (with the
+// message on standard error) when the banks are faulty.
+bool RegisterPositions();
 
 class TFullTesting
 {

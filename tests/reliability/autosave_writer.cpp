@@ -1,6 +1,6 @@
 // autosave_writer PATH FIRST [once]
 //
-// Writes the states of a full testing to PATH through the program's own
+// Writes the states of a full testing of the real catalogue to PATH through the program's own
 // writer, as the auto-save tick does, starting at state FIRST and going on
 // one item further each time (after the last state it starts again from
 // none answered), until it is killed; with "once", writes state FIRST only.
@@ -20,7 +20,8 @@ int main(int argc, char* argv[])
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
     const bool once = argc > 3 && QByteArray(argv[3]) == "once";
-    RegisterPositions();
+    if (!RegisterPositions())
+        return 1;
     TFullTesting testing;
     int state = std::atoi(argv[2]) % testing.StateCount();
     std::printf("ready\n");

@@ -38,6 +38,7 @@ struct TRun
 {
     bool Started = false;
     int LastWritten = -1; // -1: no write completed
+    int Writes = 0;
     QByteArray Errors;
 };
 
@@ -74,8 +75,10 @@ TRun RunWriter(const QString& path, int first, qint64 delayMicroseconds, bool na
     output += writer.readAllStandardOutput();
     run.Errors = writer.readAllStandardError();
     for (const QByteArray& line : output.split('\n')) {
-        if (line.startsWith("written "))
+        if (line.startsWith("written ")) {
             run.LastWritten = line.mid(8).toInt();
+            ++run.Writes;
+        }
     }
     return run;
 }
@@ -90,7 +93,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(QFile::exists(WriterPath), qPrintable(WriterPath));
-        RegisterPositions();
+        QVERIFY(RegisterPositions());
     }
     void cleanupTestCase() { ClearPositions(); }
 
@@ -135,7 +138,7 @@ private slots:
         const TRun first = RunWriter(path, 0, 300000, namedTemporaryFiles);
         QVERIFY(first.Started);
         QVERIFY2(first.LastWritten >= 0, first.Errors.constData());
-        const qint64 cycle = std::clamp<qint64>(300000 / (first.LastWritten + 1), 50, 10000);
+        const qint64 cycle = std::clamp<qint64>(300000 / (first.Writes + 1), 50, 10000);
         int lastWritten = first.LastWritten;
 
         // Kills are seeded so a failure can be replayed.

@@ -91,7 +91,7 @@ class DamagedFilesTest : public QObject
 private slots:
     void initTestCase()
     {
-        RegisterPositions();
+        QVERIFY(RegisterPositions());
         QCOMPARE(AnswerFile::Parse(RealFile()).Error, QString());
     }
     void cleanupTestCase() { ClearPositions(); }

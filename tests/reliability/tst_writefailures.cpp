@@ -90,7 +90,7 @@ class WriteFailuresTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { RegisterPositions(); }
+    void initTestCase() { QVERIFY(RegisterPositions()); }
     void cleanupTestCase() { ClearPositions(); }
 
     void failedWriteKeepsEverything_data()
