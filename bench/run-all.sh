@@ -22,15 +22,27 @@ rows="$logs/rows"
 : >"$rows"
 failed=0
 
-# The figures a benchmark reports: Qt Test's RESULT lines as "name: value",
-# otherwise its last line.
+# The headline of a benchmark's report: its comparisons with the reference
+# ("... times as long as ..."), else how many of its goals it met, else Qt
+# Test's RESULT lines (the slowest, when there are many), else its last line.
 headline() {
-    if grep -q '^RESULT' "$1"; then
-        awk '/^RESULT/ { name = $3; sub(/\(\):?$/, "", name); sub(/.*::/, "", name); getline;
-                         sub(/^ +/, ""); sub(/ \(total.*/, ""); printf "%s%s: %s", sep, name, $0; sep = "; " }' "$1"
-    else
-        awk 'NF { last = $0 } END { print last }' "$1"
-    fi
+    awk '
+        / times / { ratios = ratios sep1 $0; sep1 = "; " }
+        / goal / { goals++; if ($NF == "met") met++ }
+        /^RESULT/ {
+            name = $0; sub(/^RESULT : [^:]*::/, "", name); sub(/:$/, "", name)
+            getline; value = $1; unit = $2
+            results++; list = list sep2 name ": " value " " unit; sep2 = "; "
+            if (value + 0 > slowest + 0) { slowest = value; slowestName = name; slowestUnit = unit }
+        }
+        NF { last = $0 }
+        END {
+            if (ratios != "") print ratios
+            else if (goals > 0) printf "%d of %d goals met\n", met, goals
+            else if (results > 0 && results <= 4) print list
+            else if (results > 0) printf "%d results, slowest %s: %s %s\n", results, slowestName, slowest, slowestUnit
+            else print last
+        }' "$1"
 }
 
 # run NAME REFERENCE COMMAND...: runs one benchmark and notes its row.
@@ -69,7 +81,7 @@ fi
 for pair in "catalogue catalogue-bench" "frames frames-bench" "testing testform-bench"; do
     set -- $pair
     case "$1" in
-    catalogue) reference="reading the bank files alone" ;;
+    catalogue) reference="Qt's JSON parser on the banks" ;;
     frames) reference="one screen frame, 16.7 ms" ;;
     testing) reference="100 ms to build, 16.7 ms a move" ;;
     esac
