@@ -19,7 +19,6 @@
 namespace {
 
 const QString WriterPath = QStringLiteral(TEST_BINARY_DIR "/autosave_writer");
-const QString AutoSaveName = QStringLiteral("Evaluation.tmp");
 
 QByteArray FileBytes(const QString& path)
 {
@@ -105,14 +104,19 @@ private slots:
     {
         QTest::addColumn<bool>("onTmpfs");
         QTest::addColumn<bool>("namedTemporaryFiles"); // as where files without a name cannot be made
-        QTest::newRow("temporary folder") << false << false;
-        QTest::newRow("tmpfs") << true << false;
-        QTest::newRow("temporary folder, named temporary files") << false << true;
+        QTest::addColumn<QString>("fileName");
+        const QString autoSave = QStringLiteral("Evaluation.tmp");
+        QTest::newRow("auto-save, temporary folder") << false << false << autoSave;
+        // The final save goes the same way, to its file in the answer folder.
+        QTest::newRow("final save, tmpfs")
+            << true << false << QStringLiteral("МОУСОШ5. Иванова Мария Петровна.xml");
+        QTest::newRow("auto-save, temporary folder, named temporary files") << false << true << autoSave;
     }
     void killedWritesLeaveACompleteFile()
     {
         QFETCH(bool, onTmpfs);
         QFETCH(bool, namedTemporaryFiles);
+        QFETCH(QString, fileName);
         QTemporaryDir root;
         QVERIFY(root.isValid());
         const QString folder = root.filePath("autosave");
@@ -123,7 +127,7 @@ private slots:
             if (!mount->Mounted())
                 QSKIP(qPrintable(mount->Reason()));
         }
-        const QString path = QDir(folder).filePath(AutoSaveName);
+        const QString path = QDir(folder).filePath(fileName);
 
         TFullTesting testing;
         QHash<QByteArray, int> states;
@@ -148,7 +152,7 @@ private slots:
         QRandomGenerator random(seed);
         const int kills =
             qEnvironmentVariableIsSet("KILL_COUNT") ? qEnvironmentVariableIntValue("KILL_COUNT") : 300;
-        const QRegularExpression temporaryName('^' + QRegularExpression::escape(AutoSaveName) +
+        const QRegularExpression temporaryName('^' + QRegularExpression::escape(fileName) +
                                                "\\.[A-Za-z]{6}$");
         int intact = 0, straysSeen = 0;
         QStringList faults, earlierStrays;
@@ -178,7 +182,7 @@ private slots:
                               .arg(read.Error);
 
             QStringList strays = Entries(folder);
-            strays.removeOne(AutoSaveName);
+            strays.removeOne(fileName);
             // What a killed write left is cleared by the next write.
             if (run.LastWritten >= 0) {
                 for (const QString& stray : std::as_const(earlierStrays)) {
@@ -201,7 +205,7 @@ private slots:
         const TRun last =
             RunWriter(path, (lastWritten + 1) % testing.StateCount(), -1, namedTemporaryFiles, true);
         QVERIFY2(last.LastWritten >= 0, last.Errors.constData());
-        QCOMPARE(Entries(folder), QStringList{AutoSaveName});
+        QCOMPARE(Entries(folder), QStringList{fileName});
         QCOMPARE(FileBytes(path), testing.StateContents(last.LastWritten));
 
         qInfo("%s: %d kills, %d intact files, %d temporary files left by a kill and cleared by the next "
