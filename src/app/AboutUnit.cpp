@@ -60,7 +60,9 @@ void TAboutForm::FormCreate()
 {
     ui->Symbol->setPixmap(QPixmap::fromImage(LoadJpeg(QStringLiteral(":/symbol"))));
 
-    const QIcon icon(QStringLiteral(":/icon"));
+    // Naming the format spares Qt probing every image plugin and the MIME
+    // database for a resource without a suffix: a visible part of start-up.
+    const QIcon icon(QPixmap::fromImage(QImage(QStringLiteral(":/icon"), "PNG")));
     SetAppIcon(icon);
     QApplication::setWindowIcon(icon);
     setWindowIcon(icon);

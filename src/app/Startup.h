@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class TAboutForm;
@@ -15,7 +16,9 @@ class SplashHandOver;
 class TProgramWindows
 {
 public:
-    TProgramWindows();
+    // splashCreated runs as soon as the splash exists, before the other
+    // windows are created.
+    explicit TProgramWindows(const std::function<void(TAboutForm&)>& splashCreated = {});
     ~TProgramWindows();
 
     TProgramWindows(const TProgramWindows&) = delete;
