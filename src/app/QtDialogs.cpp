@@ -15,8 +15,7 @@ QWidget* dialogParent()
 
 std::unique_ptr<QMessageBox> createBox(QWidget* parent, QMessageBox::Icon icon, const QString& text)
 {
-    auto box =
-        std::make_unique<QMessageBox>(icon, ApplicationTitle(), DisplayText(text), QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(icon, ApplicationTitle(), DisplayText(text), QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
     return box;
