@@ -3,6 +3,11 @@
 #include "ItemBanks.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 // What the catalogue adds to start-up: reading and checking the 43 banks,
@@ -42,6 +47,33 @@ private slots:
                 QFAIL(qPrintable(error));
         }
         QCOMPARE(banks.Count(), 43);
+    }
+
+    // For comparison: Qt's own parser taking the strings out of the same
+    // files, without any checks.
+    void qtJsonParserOnTheSameBanks()
+    {
+        QVERIFY(LoadItemBanks().isEmpty()); // makes the resources available
+        QList<QByteArray> files;
+        QDirIterator bank(ItemBanksRoot(), QDir::Files, QDirIterator::Subdirectories);
+        while (bank.hasNext()) {
+            QFile file(bank.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            files.append(file.readAll());
+        }
+        QCOMPARE(files.size(), 43);
+        qsizetype strings = 0;
+        QBENCHMARK
+        {
+            for (const QByteArray& data : files) {
+                const QJsonArray records = QJsonDocument::fromJson(data).object().value("records").toArray();
+                for (const QJsonValue& record : records) {
+                    for (const QJsonValue& text : record.toArray())
+                        strings += text.toString().size();
+                }
+            }
+        }
+        QVERIFY(strings > 0);
     }
 
     void buildOnly()

@@ -9,4 +9,5 @@ TDSH2Frame::TDSH2Frame(QWidget* parent)
                          "подчиненными."),
           QStringLiteral("Выбором «0» старайтесь, по возможности, не пользоваться."))
 {
+    setObjectName(QStringLiteral("TDSH2Frame"));
 }

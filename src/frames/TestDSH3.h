@@ -6,5 +6,8 @@
 class TDSH3Frame : public TStatementFrame
 {
 public:
-    using TStatementFrame::TStatementFrame;
+    explicit TDSH3Frame(QWidget* parent = nullptr) : TStatementFrame(parent)
+    {
+        setObjectName(QStringLiteral("TDSH3Frame"));
+    }
 };

@@ -6,5 +6,8 @@
 class TDSH4Frame : public TStimulusWordFrame
 {
 public:
-    using TStimulusWordFrame::TStimulusWordFrame;
+    explicit TDSH4Frame(QWidget* parent = nullptr) : TStimulusWordFrame(parent)
+    {
+        setObjectName(QStringLiteral("TDSH4Frame"));
+    }
 };

@@ -9,4 +9,5 @@ TEducationalProcessFrame::TEducationalProcessFrame(QWidget* parent)
           QStringLiteral("Отказываться от выбора нельзя и в каждой паре необходимо выбрать только "
                          "одну из двух фраз."))
 {
+    setObjectName(QStringLiteral("TEducationalProcessFrame"));
 }

@@ -6,5 +6,8 @@
 class TPsychology1Frame : public TStatementFrame
 {
 public:
-    using TStatementFrame::TStatementFrame;
+    explicit TPsychology1Frame(QWidget* parent = nullptr) : TStatementFrame(parent)
+    {
+        setObjectName(QStringLiteral("TPsychology1Frame"));
+    }
 };

@@ -6,5 +6,8 @@
 class TPsychology2Frame : public TStimulusWordFrame
 {
 public:
-    using TStimulusWordFrame::TStimulusWordFrame;
+    explicit TPsychology2Frame(QWidget* parent = nullptr) : TStimulusWordFrame(parent)
+    {
+        setObjectName(QStringLiteral("TPsychology2Frame"));
+    }
 };

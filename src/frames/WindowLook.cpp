@@ -3,7 +3,7 @@
 #include <QStringList>
 
 namespace {
-const QStringList substitutes = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+const QStringList substitutes = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 
 QIcon& icon()
 {

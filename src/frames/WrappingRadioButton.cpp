@@ -1,13 +1,15 @@
 #include "WrappingRadioButton.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <cmath>
 
 namespace {
-constexpr int TextFlags = Qt::TextWordWrap | Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignTop;
 constexpr int Spacing = 4;
 // Room above and below the text for the focus frame.
 constexpr int VerticalMargin = 2;
@@ -38,8 +40,8 @@ void TWrappingRadioButton::SetCaption(const QString& caption)
 
 void TWrappingRadioButton::UpdateOverflowTip()
 {
-    const bool cutOff = TextHeight(CaptionFont(), width() - TextLeft()) > height() - 2 * VerticalMargin;
-    setToolTip(cutOff ? QString(text()).replace(QLatin1String("&&"), QLatin1String("&")) : QString());
+    setToolTip(CaptionLayout().cutOff ? QString(text()).replace(QLatin1String("&&"), QLatin1String("&"))
+                                      : QString());
 }
 
 void TWrappingRadioButton::resizeEvent(QResizeEvent* event)
@@ -67,12 +69,38 @@ int TWrappingRadioButton::TextLeft() const
     return IndicatorWidth() + Spacing;
 }
 
+QString TWrappingRadioButton::PlainText() const
+{
+    return QString(text()).replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+int TWrappingRadioButton::LayOut(QTextLayout& lines, const QFont& captionFont, int width) const
+{
+    QTextOption option(Qt::AlignLeft);
+    // Words wrap; a word longer than the whole width breaks anywhere rather
+    // than run out of the button.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    lines.setText(PlainText());
+    lines.setFont(captionFont);
+    lines.setTextOption(option);
+    lines.beginLayout();
+    qreal height = 0;
+    const qreal leading = QFontMetricsF(captionFont).leading();
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+        line.setLineWidth(std::max(width, 1));
+        if (height > 0)
+            height += leading;
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    lines.endLayout();
+    return std::max(static_cast<int>(std::ceil(height)), QFontMetrics(captionFont).height());
+}
+
 int TWrappingRadioButton::TextHeight(const QFont& captionFont, int width) const
 {
-    if (text().isEmpty())
-        return QFontMetrics(captionFont).height();
-    const QFontMetrics metrics(captionFont);
-    return metrics.boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20), TextFlags, text()).height();
+    QTextLayout lines;
+    return LayOut(lines, captionFont, width);
 }
 
 int TWrappingRadioButton::heightForWidth(int width) const
@@ -97,32 +125,67 @@ QSize TWrappingRadioButton::minimumSizeHint() const
     return {width, std::max(QFontMetrics(font()).height(), IndicatorHeight()) + 2 * VerticalMargin};
 }
 
-QFont TWrappingRadioButton::CaptionFont() const
+const TWrappingRadioButton::TCaptionLayout& TWrappingRadioButton::CaptionLayout() const
 {
-    QFont captionFont = font();
+    if (layoutValid && layout.text == text() && layout.size == size() && layout.baseFont == font())
+        return layout;
+    layout.text = text();
+    layout.size = size();
+    layout.baseFont = font();
+
+    // The largest size, from the designed one down to the smallest, at which
+    // the wrapped caption fits the height.
     const int available = height() - 2 * VerticalMargin;
     const int width = this->width() - TextLeft();
-    if (TextHeight(captionFont, width) <= available)
-        return captionFont;
-    int pixelSize =
-        captionFont.pixelSize() > 0 ? captionFont.pixelSize() : QFontMetrics(captionFont).height();
-    while (pixelSize > SmallestPixelSize) {
-        --pixelSize;
-        captionFont.setPixelSize(pixelSize);
-        if (TextHeight(captionFont, width) <= available)
-            break;
+    QFont captionFont = font();
+    auto lines = std::make_shared<QTextLayout>();
+    int textHeight = LayOut(*lines, captionFont, width);
+    const int designed = QFontInfo(captionFont).pixelSize();
+    if (textHeight > available && designed > SmallestPixelSize) {
+        // The height of a wrapped text grows with the square of the size:
+        // start from that estimate and step to the largest size that fits.
+        int laidOutAt = designed;
+        int laidOutHeight = textHeight;
+        auto heightAt = [&](int pixelSize) {
+            captionFont.setPixelSize(pixelSize);
+            laidOutAt = pixelSize;
+            laidOutHeight = LayOut(*lines, captionFont, width);
+            return laidOutHeight;
+        };
+        int best = std::clamp(static_cast<int>(designed * std::sqrt(double(available) / textHeight)),
+                              SmallestPixelSize, designed - 1);
+        textHeight = heightAt(best);
+        if (textHeight <= available) {
+            while (best + 1 < designed && heightAt(best + 1) <= available)
+                ++best;
+        } else {
+            while (best > SmallestPixelSize && heightAt(best - 1) > available)
+                --best;
+            best = std::max(best - 1, SmallestPixelSize);
+        }
+        // The lines kept are those of the size chosen.
+        if (laidOutAt != best)
+            heightAt(best);
+        textHeight = laidOutHeight;
     }
-    return captionFont;
+    layout.lines = lines;
+    layout.font = captionFont;
+    layout.cutOff = textHeight > available;
+    const int shownHeight = std::min(textHeight, height());
+    // The caption block stands in the middle of the button's height.
+    layout.textRect = QRect(TextLeft(), std::max(0, (height() - shownHeight) / 2), width, shownHeight);
+    layoutValid = true;
+    return layout;
+}
+
+QFont TWrappingRadioButton::CaptionFont() const
+{
+    return CaptionLayout().font;
 }
 
 QRect TWrappingRadioButton::TextRect() const
 {
-    const QFont captionFont = CaptionFont();
-    const int width = this->width() - TextLeft();
-    const int textHeight = std::min(TextHeight(captionFont, width), height());
-    // The caption block stands in the middle of the button's height.
-    const int top = std::max(0, (height() - textHeight) / 2);
-    return {TextLeft(), top, width, textHeight};
+    return CaptionLayout().textRect;
 }
 
 void TWrappingRadioButton::paintEvent(QPaintEvent*)
@@ -131,8 +194,9 @@ void TWrappingRadioButton::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
 
-    const QFont captionFont = CaptionFont();
-    const QRect textRect = TextRect();
+    const TCaptionLayout& caption = CaptionLayout();
+    const QFont& captionFont = caption.font;
+    const QRect& textRect = caption.textRect;
     const int lineHeight = QFontMetrics(captionFont).height();
 
     // The indicator stands beside the first line of the caption.
@@ -144,7 +208,8 @@ void TWrappingRadioButton::paintEvent(QPaintEvent*)
     painter.setFont(captionFont);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(textRect, TextFlags, text());
+    painter.setClipRect(rect());
+    caption.lines->draw(&painter, textRect.topLeft());
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QRadioButton>
+#include <QTextLayout>
+
+#include <memory>
 
 // A radio button whose caption wraps at word boundaries within the button's
 // width. It keeps everything else of a plain radio button: keyboard focus,
@@ -43,9 +46,31 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // How the caption is drawn at the button's present size; measuring a
+    // long wrapped text is costly, so it is kept until text, size or face
+    // change.
+    struct TCaptionLayout
+    {
+        QString text;
+        QSize size;
+        QFont baseFont;
+        QFont font;
+        QRect textRect;
+        bool cutOff = false;
+        // The lines of the caption, relative to textRect.
+        std::shared_ptr<QTextLayout> lines;
+    };
+    const TCaptionLayout& CaptionLayout() const;
+
     int IndicatorWidth() const;
     int IndicatorHeight() const;
     int TextLeft() const;
+    QString PlainText() const;
+    // Breaks the caption into lines of the width; returns their height.
+    int LayOut(QTextLayout& lines, const QFont& font, int width) const;
     int TextHeight(const QFont& font, int width) const;
     void UpdateOverflowTip();
+
+    mutable TCaptionLayout layout;
+    mutable bool layoutValid = false;
 };

@@ -14,11 +14,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QHelpEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
-#include <QToolTip>
 
 namespace {
 
@@ -136,7 +134,8 @@ void TMainForm::FormCreate()
         ui->TipImage->setPixmap(lamp);
     tipHint = BuildTipHint();
     ui->TipImage->setToolTip(DisplayText(tipHint));
-    ui->TipImage->installEventFilter(this);
+    // The long help text stays up far longer than Qt's default.
+    ui->TipImage->setToolTipDuration(HintHidePauseMs);
 
     connect(ui->LastNameEdit, &QLineEdit::textChanged, this, &TMainForm::LastNameEditChange);
     connect(ui->FirstNameEdit, &QLineEdit::textChanged, this, &TMainForm::FirstNameEditChange);
@@ -181,18 +180,6 @@ QString TMainForm::BuildTipHint() const
         QStringLiteral("и отредактировать любые из них."),
     };
     return lines.join(QLatin1Char('\r'));
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event)
-{
-    // The long help text of the lamp stays up far longer than Qt's default.
-    if (watched == ui->TipImage && event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        QToolTip::showText(help->globalPos(), ui->TipImage->toolTip(), ui->TipImage, QRect(),
-                           HintHidePauseMs);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -242,6 +229,8 @@ void TMainForm::ShowMainWindow()
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     showMaximized();
+    raise();
+    activateWindow();
 }
 
 void TMainForm::HideMainWindow()
@@ -520,9 +509,9 @@ std::optional<QString> TMainForm::ChooseAnswerFilePath()
     return QString();
 }
 
-void TMainForm::SaveAnswers()
+bool TMainForm::SaveAnswers()
 {
-    SaveAnswersWithOutcome();
+    return SaveAnswersWithOutcome() != SaveOutcome::DesktopFolderMissing;
 }
 
 TMainForm::SaveOutcome TMainForm::SaveAnswersWithOutcome()

@@ -24,8 +24,6 @@ class TMainForm;
 // files, the auto-save file and the resume offer at start-up.
 class TMainForm : public QWidget, public ITestFormHost, public IPersonChoiceHost
 {
-    Q_OBJECT
-
 public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
@@ -46,7 +44,7 @@ public:
     // The resume offer at start-up, before the window is first shown.
     void OfferResume();
     // The final save.
-    void SaveAnswers() override;
+    bool SaveAnswers() override;
     // The path for the final answer file, asking the user only when the
     // answer folder cannot take it. Empty: do not save. None: the desktop
     // folder is missing (the error has been shown).
@@ -77,7 +75,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class SaveOutcome

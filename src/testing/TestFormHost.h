@@ -23,8 +23,9 @@ public:
     virtual QString AutoSaveFilePath() = 0;
     // Writes the current person's data and answer records to path.
     virtual WriteResult WriteAnswerFile(const QString& path) = 0;
-    // The final save.
-    virtual void SaveAnswers() = 0;
+    // The final save. False only when it could not start because there is
+    // no desktop folder; the window that asked for it then stays open.
+    virtual bool SaveAnswers() = 0;
     // Shows the main window again.
     virtual void ShowMainWindow() = 0;
 };

@@ -162,7 +162,7 @@ void TTestForm::BuildForPerson(TPerson* person)
     UpdateNextButton();
 }
 
-QWidget* TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool& stopped)
+void TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool& stopped)
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet%1").arg(groupIndex + 1));
@@ -191,7 +191,7 @@ QWidget* TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool
         if (!frame) {
             ShowMessage(QStringLiteral("Неизвестный тест: ") + test->Name);
             stopped = true;
-            return page;
+            return;
         }
         frame->setParent(page);
         frame->move(FramePlace);
@@ -208,7 +208,6 @@ QWidget* TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool
     QComboBox* items = CreateTabList(ItemListPlace, ItemListWidth, page, "ItemSelector");
     connect(items, &QComboBox::activated, this, &TTestForm::ItemSelectorSelect);
     ItemSelectors[groupIndex] = items;
-    return page;
 }
 
 void TTestForm::DestroyBuild()
@@ -449,8 +448,8 @@ bool TTestForm::Leave()
     if (result == crContinue)
         return false;
     StoreShownAnswer();
-    if (result == crSave)
-        Host.SaveAnswers();
+    if (result == crSave && !Host.SaveAnswers())
+        return false;
     hide();
     Host.ShowMainWindow();
     return true;

@@ -69,10 +69,10 @@ public:
     static constexpr int RestoredHeight = 700;
     static constexpr int AutoSaveIntervalMs = 60000;
 
-    // Handlers of the window's events, public so that the program's own
-    // start-up and the tests can reach them like the toolkit does.
+    // The tick of AutoSaveTimer: has the main window write the answer
+    // records as they stand to the auto-save file. Public so that a test can
+    // tick without waiting a minute.
     void AutoSaveTimerTimer();
-    void FormResize();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -97,12 +97,13 @@ private:
     void OKButtonClick();
     void FormShow();
     void FormHide();
+    void FormResize();
     // The steps shared by "Выход" and the close box; true when the window
     // was left.
     bool Leave();
 
     void DestroyBuild();
-    QWidget* BuildGroupPage(int groupIndex, const TTestGroup& group, bool& stopped);
+    void BuildGroupPage(int groupIndex, const TTestGroup& group, bool& stopped);
 
     TTestGroup* GroupAt(int group) const;
     TTestFrame* FrameAt(int group, int test) const;

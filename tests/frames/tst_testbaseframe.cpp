@@ -63,23 +63,39 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("known");
-        for (const QString& kind : AllKinds())
-            QTest::newRow(qPrintable(kind)) << kind << true;
-        QTest::newRow("letter case") << "dsh-1" << false;
-        QTest::newRow("trailing blank") << "Self rate " << false;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("unknown") << "Chemistry" << false;
+        QTest::addColumn<QString>("className");
+        const QStringList classes = {"TProfessionalFrame",
+                                     "TDSH1Frame",
+                                     "TDSH2Frame",
+                                     "TDSH3Frame",
+                                     "TDSH4Frame",
+                                     "TComputerScienceFrame",
+                                     "TLessonValueFrame",
+                                     "TPsychology1Frame",
+                                     "TPsychology2Frame",
+                                     "TPsychology3Frame",
+                                     "TEducationalProcessFrame",
+                                     "TPedagogicalProblemsFrame",
+                                     "TSelfRateFrame"};
+        for (int i = 0; i < AllKinds().size(); ++i)
+            QTest::newRow(qPrintable(AllKinds()[i])) << AllKinds()[i] << true << classes[i];
+        QTest::newRow("letter case") << "dsh-1" << false << "";
+        QTest::newRow("trailing blank") << "Self rate " << false << "";
+        QTest::newRow("empty") << "" << false << "";
+        QTest::newRow("unknown") << "Chemistry" << false << "";
     }
     void factoryMakesEveryKind()
     {
         QFETCH(QString, name);
         QFETCH(bool, known);
+        QFETCH(QString, className);
         QWidget page;
         TTestFrame* frame = CreateTestFrame(name, &page);
         QCOMPARE(frame != nullptr, known);
         if (!known)
             return;
         QCOMPARE(frame->parentWidget(), &page);
+        QCOMPARE(frame->objectName(), className);
         const QSize size(name == "Pedagogical problems" ? 930 : 932, 570);
         QCOMPARE(frame->size(), size);
         QCOMPARE(frame->minimumSize(), size);

@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolTip>
 
@@ -67,6 +68,20 @@ QString userDirsFile()
 {
     return qEnvironmentVariable("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config")) +
            QStringLiteral("/user-dirs.dirs");
+}
+
+// An empty desktop entry in the user's folder settings: the system then
+// names no usable desktop folder.
+bool RemoveDesktopFolder()
+{
+    QDir().mkpath(QFileInfo(userDirsFile()).absolutePath());
+    QFile file(userDirsFile());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("XDG_DESKTOP_DIR=\"\"\n");
+    file.close();
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return desktop.isEmpty() || QDir::isRelativePath(desktop);
 }
 
 void writeFile(const QString& path, const QByteArray& contents)
@@ -417,6 +432,7 @@ void TestMainForm::tipHint()
 
     auto* lamp = w.child<QLabel>("TipImage");
     QCOMPARE(lamp->toolTip(), DisplayText(w.form.TipHint()));
+    QCOMPARE(lamp->toolTipDuration(), HintHidePauseMs);
     // Hovering shows the whole help text.
     QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), lamp->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(lamp, &hover);
@@ -740,8 +756,8 @@ void TestMainForm::closingKeptWithoutDesktop()
     w.fillValid();
     w.start();
     w.form.ShowMainWindow();
-    QDir().mkpath(QFileInfo(userDirsFile()).absolutePath());
-    writeFile(userDirsFile(), "XDG_DESKTOP_DIR=\"\"\n");
+    if (!RemoveDesktopFolder())
+        QSKIP("This system names a desktop folder even with an empty desktop entry");
 
     w.dialogs.answerYes();
     QCOMPARE(w.closeInEventLoop(), keptRunning);
@@ -907,8 +923,8 @@ void TestMainForm::writeFails()
 
 void TestMainForm::desktopMissing()
 {
-    QDir().mkpath(QFileInfo(userDirsFile()).absolutePath());
-    writeFile(userDirsFile(), "XDG_DESKTOP_DIR=\"\"\n");
+    if (!RemoveDesktopFolder())
+        QSKIP("This system names a desktop folder even with an empty desktop entry");
     writeFile(autoSavePath(), "earlier state");
 
     Window w;

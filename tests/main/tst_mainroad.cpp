@@ -1,8 +1,9 @@
 // The whole road of one testing as the user walks it, through the real main
 // window, testing window, question frames and answer file.
 
-#include "MainFormDoubles.h"
+#include "Catalogue.h"
 #include "MainUnit.h"
+#include "PersonChoice.h"
 #include "ProgramTest.h"
 #include "RadioGroup.h"
 #include "ScriptedDialogs.h"
@@ -57,36 +58,6 @@ void pick(QComboBox* combo, int index)
     for (int i = 0; i < index; ++i)
         QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
-}
-
-QStringList strings(const QString& prefix, int count)
-{
-    QStringList result;
-    for (int i = 0; i < count; ++i)
-        result << prefix + QString::number(i);
-    return result;
-}
-
-// The director's position: its tabs, tests and item counts.
-void RegisterDirector()
-{
-    TPosition& director = TPosition::Create(directorName, directorName);
-    auto knowledge = std::make_unique<TTestGroup>(
-        QStringLiteral("Knowledge"), QStringLiteral("Уровень квалификации"), QStringLiteral("Знания"));
-    knowledge->AddTest(std::make_unique<TTest>(QStringLiteral("Professional"), QStringLiteral("Задания"),
-                                               QStringLiteral("ОУ"), strings(QStringLiteral("П"), 40)));
-    director.AddGroup(std::move(knowledge));
-    auto qualities = std::make_unique<TTestGroup>(
-        QStringLiteral("Qualities"), QStringLiteral("Профессионализм"), QStringLiteral("Качества"));
-    qualities->AddTest(std::make_unique<TTest>(QStringLiteral("DSH-1"), QStringLiteral("ДШ-1а"),
-                                               QStringLiteral("Фразы"), strings(QStringLiteral("А"), 4)));
-    qualities->AddTest(std::make_unique<TTest>(QStringLiteral("DSH-2"), QStringLiteral("ДШ-2а"), QString(),
-                                               strings(QStringLiteral("Б"), 4)));
-    qualities->AddTest(std::make_unique<TTest>(QStringLiteral("DSH-3"), QStringLiteral("ДШ-3"), QString(),
-                                               strings(QStringLiteral("В"), 2)));
-    qualities->AddTest(std::make_unique<TTest>(QStringLiteral("DSH-4"), QStringLiteral("ДШ-4а"), QString(),
-                                               strings(QStringLiteral("Г"), 8)));
-    director.AddGroup(std::move(qualities));
 }
 
 // What the user does on one item: the option (1-based) of the phrase or
@@ -146,12 +117,17 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void wholeRoad();
+    void resumeAfterInterruption();
 };
 
 void TestMainRoad::initTestCase()
 {
     ClearPositions();
-    RegisterDirector();
+    const QString error = LoadItemBanks();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    BuildCatalogue(ItemBanks());
+    QVERIFY(FindPosition(directorName));
+    QCOMPARE(Positions().front()->Name, directorName);
 }
 
 void TestMainRoad::cleanupTestCase()
@@ -164,7 +140,8 @@ void TestMainRoad::wholeRoad()
     ScriptedDialogs dialogs;
     TMainForm form;
     TTestForm testing(form);
-    FakePersonChoice choice;
+    TPersonChoiceForm choice;
+    choice.AttachMainWindow(&form);
     form.AttachWindows(&testing, &choice);
     // Fixed variants for the file to compare with.
     SeedVariantGenerator(20261222);
@@ -271,6 +248,74 @@ void TestMainRoad::wholeRoad()
     QTest::mouseClick(exit, Qt::LeftButton);
     QVERIFY(form.isVisible());
     QVERIFY(form.CurrentPerson());
+}
+
+void TestMainRoad::resumeAfterInterruption()
+{
+    QDir(QDir::homePath() + QStringLiteral("/Desktop")).removeRecursively();
+    QVector<int> drawnVariants;
+    {
+        // A testing under way: three items answered, the third still on
+        // screen when the minute is up; then the program is killed.
+        ScriptedDialogs dialogs;
+        TMainForm form;
+        TTestForm testing(form);
+        TPersonChoiceForm choice;
+        choice.AttachMainWindow(&form);
+        form.AttachWindows(&testing, &choice);
+        form.ShowMainWindow();
+        type(form.findChild<QLineEdit*>(QStringLiteral("LastNameEdit")), QStringLiteral("Петров"));
+        type(form.findChild<QLineEdit*>(QStringLiteral("FirstNameEdit")), QStringLiteral("Петр"));
+        type(form.findChild<QLineEdit*>(QStringLiteral("PatronymicEdit")), QStringLiteral("Петрович"));
+        type(form.findChild<QLineEdit*>(QStringLiteral("OrganizationEdit")), QStringLiteral("Гимназия 2"));
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("StartButton")), Qt::LeftButton);
+        auto* next = testing.findChild<QPushButton*>(QStringLiteral("NextButton"));
+        for (int step = 0; step < 3; ++step) {
+            QRadioButton* option = OptionButton(ShownFrame(testing), Road().at(step).option);
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+            if (step < 2)
+                QTest::mouseClick(next, Qt::LeftButton);
+        }
+        testing.AutoSaveTimerTimer();
+        drawnVariants = form.CurrentPerson()->Artifacts.front()->Variants;
+        QVERIFY(dialogs.texts().isEmpty());
+    }
+    QVERIFY(QFile::exists(autoSavePath()));
+
+    // The next start: the offer comes before the main window is shown.
+    ScriptedDialogs dialogs;
+    TMainForm form;
+    TTestForm testing(form);
+    TPersonChoiceForm choice;
+    choice.AttachMainWindow(&form);
+    form.AttachWindows(&testing, &choice);
+    dialogs.answerYes();
+    form.OfferResume();
+    form.ShowMainWindow();
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral(
+                                  "Обнаружены несохраненные ответы. Продолжить предыдущее тестирование?")});
+    QVERIFY(!QFile::exists(autoSavePath()));
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("LastNameEdit"))->text(), QStringLiteral("Петров"));
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("OrganizationEdit"))->text(),
+             QStringLiteral("Гимназия2"));
+    QVERIFY(!form.findChild<QPushButton*>(QStringLiteral("ResetButton"))->isHidden());
+    QVERIFY(!testing.isVisible());
+    QCOMPARE(form.CurrentPerson()->Artifacts.front()->Variants, drawnVariants);
+
+    // "Сохранить" finds the item whose answer was on screen at the tick and
+    // brings the testing window back on it.
+    dialogs.clear();
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("SaveButton")), Qt::LeftButton);
+    QCOMPARE(dialogs.texts(),
+             QStringList{QStringLiteral("Необходимо ответить на все вопросы!\rВы не ответили "
+                                        "на вопрос №1 теста \"ДШ-1а\"")});
+    QVERIFY(testing.isVisible());
+    QVERIFY(!form.isVisible());
+    TTestFrame* frame = ShownFrame(testing);
+    QVERIFY(frame);
+    QCOMPARE(frame->Test->Name, QStringLiteral("DSH-1"));
+    QVERIFY(!OptionButton(frame, 1)->isChecked() && !OptionButton(frame, 2)->isChecked());
+    QVERIFY(!QDir(QDir::homePath() + QStringLiteral("/Desktop/Evaluation")).exists());
 }
 
 PROGRAM_TEST_MAIN(TestMainRoad)

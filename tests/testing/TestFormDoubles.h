@@ -4,13 +4,16 @@
 // question frames: a host that records what the window asks of it, a frame
 // whose "answer control" is a line edit, and small positions built in code.
 
+#include "CheckListBox.h"
 #include "Commons.h"
 #include "TestBaseFrame.h"
 #include "TestFormHost.h"
 #include "TestUnit.h"
 
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 #include <functional>
@@ -28,6 +31,8 @@ public:
     const QWidget* window = nullptr;
     QList<bool> windowVisibleAtShowMain;
     std::function<void()> onSave;
+    // False plays a save that stops because there is no desktop folder.
+    bool saveStarts = true;
 
     QString AutoSaveFilePath() override
     {
@@ -45,11 +50,12 @@ public:
         written << answers;
         return writeResults.isEmpty() ? WriteResult::Success() : writeResults.takeFirst();
     }
-    void SaveAnswers() override
+    bool SaveAnswers() override
     {
         calls << QStringLiteral("SaveAnswers");
         if (onSave)
             onSave();
+        return saveStarts;
     }
     void ShowMainWindow() override
     {
@@ -143,4 +149,25 @@ inline TPosition& BuildSmallPosition(const QString& name = QStringLiteral("Ма�
     position.AddGroup(std::move(first));
     position.AddGroup(std::move(second));
     return position;
+}
+
+// Chooses something in the frame on screen the way a user does: the first
+// button of every button set, the first entry of every check list.
+inline void AnswerWithTheMouse(QWidget* frame)
+{
+    for (auto* list : frame->findChildren<TCheckListBox*>()) {
+        if (list->isVisible() && list->count() > 0)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(0)).center());
+    }
+    // Twice: a strength may only be taken once a phrase is chosen.
+    for (int pass = 0; pass < 2; ++pass) {
+        QList<QWidget*> sets;
+        for (auto* button : frame->findChildren<QRadioButton*>()) {
+            if (!button->isVisible() || !button->isEnabled() || sets.contains(button->parentWidget()))
+                continue;
+            sets << button->parentWidget();
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+        }
+    }
 }

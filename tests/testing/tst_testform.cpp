@@ -782,17 +782,20 @@ private slots:
         QTest::addColumn<bool>("yes");
         QTest::addColumn<QStringList>("hostCalls");
         QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("saveStarts");
 
         for (bool closeBox : {false, true}) {
             const char* way = closeBox ? "close box" : "Выход";
             QTest::addRow("%s, unanswered, Yes stays", way)
-                << closeBox << false << true << QStringList() << false;
+                << closeBox << false << true << QStringList() << false << true;
             QTest::addRow("%s, unanswered, No leaves", way)
-                << closeBox << false << false << QStringList({"ShowMainWindow"}) << true;
+                << closeBox << false << false << QStringList({"ShowMainWindow"}) << true << true;
             QTest::addRow("%s, all answered, Yes saves", way)
-                << closeBox << true << true << QStringList({"SaveAnswers", "ShowMainWindow"}) << true;
+                << closeBox << true << true << QStringList({"SaveAnswers", "ShowMainWindow"}) << true << true;
             QTest::addRow("%s, all answered, No leaves", way)
-                << closeBox << true << false << QStringList({"ShowMainWindow"}) << true;
+                << closeBox << true << false << QStringList({"ShowMainWindow"}) << true << true;
+            QTest::addRow("%s, all answered, Yes, no desktop folder stays", way)
+                << closeBox << true << true << QStringList({"SaveAnswers"}) << false << false;
         }
     }
     void leaving()
@@ -802,8 +805,10 @@ private slots:
         QFETCH(bool, yes);
         QFETCH(QStringList, hostCalls);
         QFETCH(bool, left);
+        QFETCH(bool, saveStarts);
 
         buildAndShow();
+        host->saveStarts = saveStarts;
         QTest::mouseClick(nextButton(), Qt::LeftButton);
         QList<PlaceRow> empty;
         if (!allAnswered)
@@ -832,6 +837,8 @@ private slots:
             QCOMPARE(log.last(), QString("Store Professional 1"));
             if (hostCalls.contains("SaveAnswers"))
                 QVERIFY(visibleAtSave);
+        } else if (allAnswered) {
+            verifyShownPlace(0, 0, 1);
         } else {
             verifyShownPlace(1, 1, 1);
         }
@@ -938,7 +945,7 @@ private slots:
         }
         for (TTestFrame* frame : form->Frames)
             previous << frame;
-        QCOMPARE(previous.size() > 20, true);
+        QVERIFY(previous.size() > 20);
         QPointer<QLabel> lampBefore = lamp();
 
         TPosition& small = BuildSmallPosition();

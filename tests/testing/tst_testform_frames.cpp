@@ -4,7 +4,6 @@
 #include "ScriptedDialogs.h"
 #include "TestFormDoubles.h"
 
-#include "CheckListBox.h"
 #include "TestComputerScience.h"
 #include "TestDSH1.h"
 #include "TestDSH2.h"
@@ -21,7 +20,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -81,27 +79,6 @@ TPosition& BuildEveryKindPosition()
     position.AddGroup(std::move(middle));
     position.AddGroup(std::move(last));
     return position;
-}
-
-// Chooses something in the frame on screen the way a user does: the first
-// button of every button set, the first entry of every check list.
-void AnswerWithTheMouse(QWidget* frame)
-{
-    for (auto* list : frame->findChildren<TCheckListBox*>()) {
-        if (list->isVisible() && list->count() > 0)
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualItemRect(list->item(0)).center());
-    }
-    // Twice: a strength may only be taken once a phrase is chosen.
-    for (int pass = 0; pass < 2; ++pass) {
-        QList<QWidget*> sets;
-        for (auto* button : frame->findChildren<QRadioButton*>()) {
-            if (!button->isVisible() || !button->isEnabled() || sets.contains(button->parentWidget()))
-                continue;
-            sets << button->parentWidget();
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-        }
-    }
 }
 
 } // namespace

@@ -1,0 +1,166 @@
+// testform-bench [runs]
+//
+// Builds the testing window for the largest position (nine tests) and moves
+// through it the way "Далее", the tabs and the test list do, on the
+// offscreen platform. Each figure is the median and the worst of the runs;
+// "with paint" includes the repaint of the window that the move causes.
+#include "Catalogue.h"
+#include "Dialogs.h"
+#include "ItemBanks.h"
+#include "TestUnit.h"
+#include "WindowLook.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr double BuildGoalMs = 100.0;
+constexpr double StepGoalMs = 16.7;
+
+class BenchHost : public ITestFormHost
+{
+public:
+    QString AutoSaveFilePath() override { return QString(); }
+    WriteResult WriteAnswerFile(const QString&) override { return WriteResult::Success(); }
+    bool SaveAnswers() override { return true; }
+    void ShowMainWindow() override {}
+};
+
+class SilentDialogs : public IDialogs
+{
+public:
+    void ShowMessage(const QString& text) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
+    bool AskYesNo(const QString&) override { return false; }
+    void ShowError(const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
+    QString GetOpenFileName(const QString&) override { return QString(); }
+    QString GetSaveFileName(const QString&, const QString&) override { return QString(); }
+};
+
+struct Figures
+{
+    double median = 0;
+    double worst = 0;
+};
+
+Figures Measure(int runs, const std::function<void()>& step)
+{
+    std::vector<double> times;
+    QElapsedTimer clock;
+    for (int run = 0; run < runs; ++run) {
+        clock.start();
+        step();
+        times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.back()};
+}
+
+bool Report(const char* what, Figures figures, double goal)
+{
+    const bool met = figures.median < goal;
+    std::printf("%-44s median %8.3f ms  worst %8.3f ms  goal < %5.1f ms  %s\n", what, figures.median,
+                figures.worst, goal, met ? "met" : "MISSED");
+    return met;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    InstallFontSubstitutions();
+    SilentDialogs dialogs;
+    InstallDialogs(&dialogs);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 51;
+
+    const QString error = LoadItemBanks();
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    BuildCatalogue(ItemBanks());
+    const TPosition* largest = nullptr;
+    int largestCount = 0;
+    for (const auto& position : Positions()) {
+        int count = 0;
+        for (const auto& group : position->Groups)
+            count += int(group->Tests.size());
+        if (count > largestCount) {
+            largest = position.get();
+            largestCount = count;
+        }
+    }
+    std::printf("position: %s (%d tests), %d runs\n", qPrintable(largest->Name), largestCount, runs);
+
+    BenchHost host;
+    TTestForm form(host);
+    std::vector<std::unique_ptr<TPerson>> persons;
+    const auto newPerson = [&] {
+        persons.push_back(std::make_unique<TPerson>(largest->Name));
+        return persons.back().get();
+    };
+
+    bool met = true;
+    met &= Report("first build (hidden window, cold)", Measure(1, [&] { form.BuildForPerson(newPerson()); }),
+                  BuildGoalMs);
+    met &= Report("build for a new person (hidden window)",
+                  Measure(runs, [&] { form.BuildForPerson(newPerson()); }), BuildGoalMs);
+
+    form.ShowTestingWindow();
+    QCoreApplication::processEvents();
+    met &= Report("build for a new person (shown, with paint)",
+                  Measure(runs,
+                          [&] {
+                              form.BuildForPerson(newPerson());
+                              QCoreApplication::processEvents();
+                          }),
+                  BuildGoalMs);
+
+    // The qualities tab holds seven tests; its first and last (computer
+    // science and pedagogical problems) carry the rich-text views.
+    const int qualities = 1;
+    const int lastTest = int(largest->Groups[qualities]->Tests.size()) - 1;
+    bool there = false;
+    const auto acrossTests = [&] {
+        form.Navigate(qualities, there ? 0 : lastTest, 0);
+        there = !there;
+    };
+    const auto acrossTabs = [&] {
+        form.Navigate(there ? 0 : qualities, 0, 0);
+        there = !there;
+    };
+    const auto nextItem = [&] {
+        form.Navigate(qualities, 0, there ? 0 : 1);
+        there = !there;
+    };
+    const auto withPaint = [](const std::function<void()>& step) {
+        return [step] {
+            step();
+            QCoreApplication::processEvents();
+        };
+    };
+
+    form.Navigate(qualities, 0, 0);
+    QCoreApplication::processEvents();
+    met &= Report("step across tests (Navigate)", Measure(runs, acrossTests), StepGoalMs);
+    met &= Report("step across tests, with paint", Measure(runs, withPaint(acrossTests)), StepGoalMs);
+    met &= Report("step across tabs (Navigate)", Measure(runs, acrossTabs), StepGoalMs);
+    met &= Report("step across tabs, with paint", Measure(runs, withPaint(acrossTabs)), StepGoalMs);
+    met &= Report("step to the next item, with paint", Measure(runs, withPaint(nextItem)), StepGoalMs);
+
+    form.hide();
+    InstallDialogs(nullptr);
+    return met ? 0 : 1;
+}
