@@ -7,6 +7,7 @@
 #include "WindowLook.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -105,6 +106,11 @@ void TAboutForm::FormKeyDown()
 void TAboutForm::keyPressEvent(QKeyEvent*)
 {
     FormKeyDown();
+}
+
+void TAboutForm::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
 }
 
 bool TAboutForm::eventFilter(QObject* watched, QEvent* event)

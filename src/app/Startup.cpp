@@ -98,28 +98,35 @@ void ShowSplashAtOnce(TAboutForm& splash)
 
 } // namespace
 
-int RunProgram(int& argc, char** argv)
+int RunStartUp(const std::function<QString()>& loadItemBanks)
 {
-    QApplication application(argc, argv);
     // The hidden splash keeps the program running, as while a question is
     // asked before the main window is first shown; closing the main window
     // is what ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    const QString failure = loadItemBanks();
+    if (!failure.isEmpty()) {
+        Dialogs().ShowError(failure);
+        return 1;
+    }
+    BuildCatalogue(ItemBanks());
+    int status = 0;
+    {
+        TProgramWindows windows(ShowSplashAtOnce);
+        status = QApplication::exec();
+    }
+    ClearPositions();
+    return status;
+}
+
+int RunProgram(int& argc, char** argv)
+{
+    QApplication application(argc, argv);
     InstallFontSubstitutions();
     QtDialogs dialogs;
     InstallDialogs(&dialogs);
-
-    int status = 1;
-    const QString failure = LoadItemBanks();
-    if (failure.isEmpty()) {
-        BuildCatalogue(ItemBanks());
-        TProgramWindows windows(ShowSplashAtOnce);
-        status = QApplication::exec();
-    } else {
-        Dialogs().ShowError(failure);
-    }
-
+    const int status = RunStartUp([] { return LoadItemBanks(); });
     InstallDialogs(nullptr);
-    ClearPositions();
     return status;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -43,3 +45,9 @@ private:
 // and the catalogue, the windows with only the splash shown, and the message
 // loop. Returns the program's exit status.
 int RunProgram(int& argc, char** argv);
+
+// The run once the toolkit and the dialog seam are up: loads the item banks
+// (a failure is shown as an error and ends the run with status 1), builds
+// the catalogue, creates the windows with the splash shown first, runs the
+// message loop until the main window ends it, and empties the registry.
+int RunStartUp(const std::function<QString()>& loadItemBanks);
