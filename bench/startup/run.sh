@@ -24,8 +24,9 @@ sandbox=$(mktemp -d "${TMPDIR:-/tmp}/startup-bench.XXXXXX")
 xvfb_pid=""
 running=""
 cleanup() {
-    [ -n "$running" ] && kill "$running" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    set +e
+    if [ -n "$running" ]; then kill "$running" 2>/dev/null; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; fi
     rm -rf "$sandbox"
 }
 trap cleanup EXIT INT TERM
@@ -35,7 +36,9 @@ display=90
 while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
     display=$((display + 1))
 done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$sandbox/xvfb.log" 2>&1 &
+# -noreset: by default the server resets whenever its last client leaves,
+# and a program starting at that moment cannot connect.
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$sandbox/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=":$display"
 tries=0
