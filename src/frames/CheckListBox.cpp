@@ -66,6 +66,20 @@ void TCheckListBox::AddEntry(const QString& text)
     entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     entry->setCheckState(Qt::Unchecked);
     entry->setSizeHint(QSize(gridSize().width(), entryHeight));
+    if (hasFocus())
+        EnsureCurrentEntry();
+}
+
+void TCheckListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    EnsureCurrentEntry();
+}
+
+void TCheckListBox::EnsureCurrentEntry()
+{
+    if (!currentItem() && count() > 0)
+        setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
 bool TCheckListBox::Checked(int index) const
@@ -94,4 +108,21 @@ void TCheckListBox::UpdateGrid()
     setGridSize(grid);
     for (int i = 0; i < count(); ++i)
         item(i)->setSizeHint(grid);
+}
+
+int TCheckListBox::RowsPerColumn() const
+{
+    return std::max(viewport()->height() / entryHeight, 1);
+}
+
+QModelIndex TCheckListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const int current = currentRow();
+    if (current < 0 || (action != MoveLeft && action != MoveRight))
+        return QListWidget::moveCursor(action, modifiers);
+    const int step = RowsPerColumn();
+    const int target = current + (action == MoveRight ? step : -step);
+    if (target < 0 || target >= count())
+        return currentIndex();
+    return model()->index(target, 0);
 }

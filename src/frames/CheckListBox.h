@@ -26,9 +26,15 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    // Left and right go to the neighbouring column, up and down within it.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void UpdateGrid();
+    // The keyboard needs a current entry for Space and the arrows to act on.
+    void EnsureCurrentEntry();
+    int RowsPerColumn() const;
 
     int columns = 1;
     int entryHeight = 16;

@@ -35,7 +35,7 @@ void TPhraseFrame::AttachControls(TWrappingRadioButton* answer1, TWrappingRadioB
     hint = hintLabel;
     strengths = strengthDigits;
     if (confidence)
-        connect(confidence, &TRadioGroup::Click, this, [this] { ConfidenceClick(); });
+        connect(confidence, &TRadioGroup::Click, this, &TPhraseFrame::ConfidenceClick);
 }
 
 void TPhraseFrame::Prepare()

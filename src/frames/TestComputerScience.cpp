@@ -29,6 +29,10 @@ TComputerScienceFrame::TComputerScienceFrame(QWidget* parent)
     : TTestFrame(parent), ui(std::make_unique<Ui::TComputerScienceFrame>())
 {
     ui->setupUi(this);
+    // The instruction stays black whatever the desktop's colours.
+    QPalette instruction = ui->Question->palette();
+    instruction.setColor(QPalette::WindowText, Qt::black);
+    ui->Question->setPalette(instruction);
     FitLabelWidth(ui->Label1);
     FitFrameTexts(this);
 }

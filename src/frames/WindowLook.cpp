@@ -1,6 +1,8 @@
 #include "WindowLook.h"
 
+#include <QScreen>
 #include <QStringList>
+#include <QWidget>
 
 namespace {
 const QStringList substitutes = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
@@ -40,4 +42,31 @@ const QIcon& AppIcon()
 void SetAppIcon(const QIcon& appIcon)
 {
     icon() = appIcon;
+}
+
+void ShowMaximisedWindow(QWidget* window)
+{
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window->showMaximized();
+    window->raise();
+    window->activateWindow();
+}
+
+void ApplyWindowState(QWidget* window, const QSize& restoredSize)
+{
+    const Qt::WindowStates state = window->windowState();
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        return;
+    }
+    if (state & Qt::WindowMinimized)
+        return;
+    window->setFixedSize(restoredSize);
+    if (const QScreen* shown = window->screen()) {
+        QRect area = window->frameGeometry();
+        area.moveCenter(shown->availableGeometry().center());
+        window->move(area.topLeft());
+    }
 }

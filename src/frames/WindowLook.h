@@ -30,3 +30,11 @@ constexpr int HintHidePauseMs = 50000;
 // every window takes it from here.
 const QIcon& AppIcon();
 void SetAppIcon(const QIcon& icon);
+
+class QWidget;
+
+// The main and testing windows open maximised and, restored, keep one fixed
+// size in the middle of the screen, so they cannot be resized by dragging.
+void ShowMaximisedWindow(QWidget* window);
+// Call on every change of the window state (and once at creation).
+void ApplyWindowState(QWidget* window, const QSize& restoredSize);

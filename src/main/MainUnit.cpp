@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -212,25 +211,12 @@ void TMainForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    // The window cannot be resized by dragging: restored, it has its fixed
-    // size, centred on the screen; maximised, the screen decides.
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else if (!(windowState() & Qt::WindowMinimized)) {
-        setFixedSize(restoredSize);
-        if (const QScreen* shown = screen())
-            move(shown->availableGeometry().center() - rect().center());
-    }
+    ApplyWindowState(this, restoredSize);
 }
 
 void TMainForm::ShowMainWindow()
 {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    showMaximized();
-    raise();
-    activateWindow();
+    ShowMaximisedWindow(this);
 }
 
 void TMainForm::HideMainWindow()

@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -103,7 +102,7 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     connect(ui->OKButton, &QPushButton::clicked, this, &TTestForm::OKButtonClick);
     connect(AutoSaveTimer, &QTimer::timeout, this, &TTestForm::AutoSaveTimerTimer);
 
-    ApplyRestoredGeometry();
+    ApplyWindowState(this, QSize(RestoredWidth, RestoredHeight));
     UpdateNextButton();
 }
 
@@ -518,11 +517,7 @@ void TTestForm::keyPressEvent(QKeyEvent* event)
 
 void TTestForm::ShowTestingWindow()
 {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    showMaximized();
-    raise();
-    activateWindow();
+    ShowMaximisedWindow(this);
 }
 
 void TTestForm::showEvent(QShowEvent* event)
@@ -585,22 +580,5 @@ void TTestForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else if (!(windowState() & Qt::WindowMinimized)) {
-        ApplyRestoredGeometry();
-    }
-}
-
-void TTestForm::ApplyRestoredGeometry()
-{
-    // A restored window has one fixed size, so it cannot be resized by
-    // dragging, and stands in the middle of the screen.
-    setFixedSize(RestoredWidth, RestoredHeight);
-    if (const QScreen* shown = screen()) {
-        QRect area = frameGeometry();
-        area.moveCenter(shown->availableGeometry().center());
-        move(area.topLeft());
-    }
+    ApplyWindowState(this, QSize(RestoredWidth, RestoredHeight));
 }

@@ -117,7 +117,6 @@ private:
     // refused move.
     void ShowCurrentPlaceInControls();
     void UpdateNextButton();
-    void ApplyRestoredGeometry();
 
     QString UnansweredText(const Place& place) const;
 

@@ -261,6 +261,17 @@ private slots:
         QTest::keyClick(&list, Qt::Key_Space);
         QVERIFY(list.Checked(0));
         QVERIFY(!list.Checked(1));
+        // The arrows move in the grid of two rows: right to the next column.
+        QTest::keyClick(&list, Qt::Key_Right);
+        QCOMPARE(list.currentRow(), 2);
+        QTest::keyClick(&list, Qt::Key_Right); // no column further right
+        QCOMPARE(list.currentRow(), 2);
+        QTest::keyClick(&list, Qt::Key_Left);
+        QCOMPARE(list.currentRow(), 0);
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(list.currentRow(), 1);
+        QTest::keyClick(&list, Qt::Key_Space);
+        QVERIFY(list.Checked(1));
     }
 };
 

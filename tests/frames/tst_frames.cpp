@@ -680,6 +680,33 @@ private slots:
         QCOMPARE(built.answers(), QStringList({"", "", "", written}));
     }
 
+    // The testing window may show an item while the frame is still hidden.
+    void hiddenFrameShowsAndStores_data() { itemsBeyondTheTest_data(); }
+    void hiddenFrameShowsAndStores()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, stored);
+        QFETCH(QString, written);
+        ScriptedDialogs dialogs;
+        Built built(kind, {"", stored, ""});
+        TTestFrame* frame = built.frame;
+        QVERIFY(frame);
+        frame->hide();
+        frame->ShowItem(1);
+        frame->StoreAnswer(1);
+        frame->ShowItem(0);
+        frame->StoreAnswer(0);
+        // Computer science has no entries beyond the items, but here item 1
+        // is a real item with three options.
+        QCOMPARE(built.answers(), QStringList({"", kind == "Computer science" ? stored : written, ""}));
+        QVERIFY(dialogs.texts().isEmpty());
+        frame->show();
+        frame->ShowItem(1);
+        QVERIFY(CheckedAnswer(frame) != -2); // never two buttons at once
+        frame->StoreAnswer(1);
+        QCOMPARE(built.answers()[1], kind == "Computer science" ? stored : written);
+    }
+
     void typedQuestionTextIsNotKept_data()
     {
         QTest::addColumn<QString>("kind");
@@ -712,42 +739,93 @@ private slots:
         QCOMPARE(question->toPlainText(), shown);
     }
 
+    // A user who only uses the keyboard: from the item text (or the first
+    // phrase), Tab reaches the answer controls, Space selects, the arrows
+    // move within a group.
     void keyboardAnswers_data()
     {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("written");
         QTest::newRow("Professional") << "Professional"
+                                      << "Question"
+                                      << "Tab Space Down"
                                       << "2";
         QTest::newRow("DSH-4") << "DSH-4"
-                               << "2";
+                               << "Question"
+                               << "Tab Space Down Down"
+                               << "3";
+        QTest::newRow("Psychology 2") << "Psychology 2"
+                                      << "Question"
+                                      << "Tab Space"
+                                      << "1";
         QTest::newRow("Pedagogical problems") << "Pedagogical problems"
-                                              << "2";
+                                              << "SituationView"
+                                              << "Tab Space Down Down"
+                                              << "3";
+        QTest::newRow("DSH-3") << "DSH-3"
+                               << "Question"
+                               << "Tab Space Right"
+                               << "0";
+        QTest::newRow("Psychology 1") << "Psychology 1"
+                                      << "Question"
+                                      << "Tab Space Right Right"
+                                      << "-";
+        QTest::newRow("Self rate") << "Self rate"
+                                   << "Question"
+                                   << "Tab Space Right Right"
+                                   << "2";
         QTest::newRow("DSH-2") << "DSH-2"
+                               << "Answer1"
+                               << "Space Down"
                                << "б";
+        QTest::newRow("Educational process") << "Educational process"
+                                             << "Answer1"
+                                             << "Space"
+                                             << "а";
+        QTest::newRow("DSH-1") << "DSH-1"
+                               << "Answer1"
+                               << "Space Tab Space Right"
+                               << "1а";
+        QTest::newRow("Psychology 3") << "Psychology 3"
+                                      << "Answer1"
+                                      << "Space Down Tab Space Right Right"
+                                      << "0б";
+        QTest::newRow("Lesson value") << "Lesson value"
+                                      << "Answer1"
+                                      << "Space Tab Space"
+                                      << "2а";
+        QTest::newRow("Computer science") << "Computer science"
+                                          << "TaskView"
+                                          << "Tab Space Down Space"
+                                          << "12";
     }
     void keyboardAnswers()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, start);
+        QFETCH(QString, keys);
         QFETCH(QString, written);
+        ScriptedDialogs dialogs;
         Built built(kind, {"", ""});
         TTestFrame* frame = built.frame;
         QVERIFY(frame);
         frame->ShowItem(0);
         built.fixture.page->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(built.fixture.page.get()));
-        QAbstractButton* first = AnswerButtons(frame).first();
-        // Tab from whatever comes before the buttons reaches the first one.
-        QWidget* before = first->previousInFocusChain();
-        while (before && !(before->focusPolicy() & Qt::TabFocus))
-            before = before->previousInFocusChain();
-        QVERIFY(before);
-        before->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), first);
-        QTest::keyClick(first, Qt::Key_Space);
-        QCOMPARE(CheckedAnswer(frame), 0);
-        QTest::keyClick(first, Qt::Key_Down);
-        QCOMPARE(CheckedAnswer(frame), 1);
+        auto* first = frame->findChild<QWidget*>(start);
+        QVERIFY(first);
+        first->setFocus(Qt::TabFocusReason);
+        const QHash<QString, Qt::Key> names = {{"Tab", Qt::Key_Tab},   {"Space", Qt::Key_Space},
+                                               {"Down", Qt::Key_Down}, {"Right", Qt::Key_Right},
+                                               {"Left", Qt::Key_Left}, {"Up", Qt::Key_Up}};
+        for (const QString& key : keys.split(' ')) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY2(focused, qPrintable(key));
+            QTest::keyClick(focused, names.value(key));
+        }
+        QVERIFY(dialogs.texts().isEmpty());
         frame->StoreAnswer(0);
         QCOMPARE(built.answers()[0], written);
     }
