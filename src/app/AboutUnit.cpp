@@ -4,6 +4,7 @@
 
 #include "Commons.h"
 #include "JpegPicture.h"
+#include "PngPicture.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -61,9 +62,7 @@ void TAboutForm::FormCreate()
 {
     ui->Symbol->setPixmap(QPixmap::fromImage(LoadJpeg(QStringLiteral(":/symbol"))));
 
-    // Naming the format spares Qt probing every image plugin and the MIME
-    // database for a resource without a suffix: a visible part of start-up.
-    const QIcon icon(QPixmap::fromImage(QImage(QStringLiteral(":/icon"), "PNG")));
+    const QIcon icon(QPixmap::fromImage(LoadPng(QStringLiteral(":/icon"))));
     SetAppIcon(icon);
     QApplication::setWindowIcon(icon);
     setWindowIcon(icon);
