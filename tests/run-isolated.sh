@@ -1,6 +1,8 @@
 #!/bin/sh
 # Runs one test executable with a fresh HOME and TMPDIR and no display, so
-# that no test ever touches a real desktop, temporary folder or screen.
+# that no test ever touches a real desktop, temporary folder or screen. In a
+# sanitizer build, leaks and undefined behaviour fail the test (the options
+# only matter there).
 set -u
 sandbox=$(mktemp -d "${TMPDIR:-/tmp}/attestation-test.XXXXXX") || exit 1
 mkdir -p "$sandbox/home" "$sandbox/tmp" "$sandbox/runtime"
@@ -8,6 +10,8 @@ chmod 700 "$sandbox/runtime"
 HOME="$sandbox/home" TMPDIR="$sandbox/tmp" XDG_RUNTIME_DIR="$sandbox/runtime" \
 XDG_CONFIG_HOME="$sandbox/home/.config" XDG_DATA_HOME="$sandbox/home/.local/share" \
 XDG_CACHE_HOME="$sandbox/home/.cache" QT_QPA_PLATFORM=offscreen \
+ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1}" \
+UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
     "$@"
 status=$?
 rm -rf "$sandbox"

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -238,6 +239,30 @@ std::optional<QString> SyncFolder(const QString& folder)
     return failure;
 }
 
+// QSaveFile gives its temporary file a name only at the end, as the target's
+// name, a full stop and six random letters, and renames it over the target
+// at once; a write killed between the two (or where the file system cannot
+// keep a file without a name, at any moment) leaves that file behind. Such
+// leftovers of earlier writes are removed before the next write of the
+// same file, so they never pile up.
+void RemoveLeftTemporaryFiles(const QString& path)
+{
+    const QFileInfo target(path);
+    const QString prefix = target.fileName() + u'.';
+    QDirIterator entries(target.absolutePath(), QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    while (entries.hasNext()) {
+        const QString name = QFileInfo(entries.next()).fileName();
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            continue;
+        const bool letters = std::all_of(name.cend() - 6, name.cend(), [](QChar character) {
+            const char16_t code = character.unicode();
+            return (code >= u'A' && code <= u'Z') || (code >= u'a' && code <= u'z');
+        });
+        if (letters)
+            QFile::remove(entries.filePath());
+    }
+}
+
 } // namespace
 
 WriteResult Write(const QString& path, const TPersonalData& data, const TPerson& person)
@@ -250,6 +275,8 @@ WriteResult Write(const QString& path, const TPersonalData& data, const TPerson&
 
     // The new contents go to a temporary file beside the target, which is
     // renamed over it only once complete: an earlier file is never lost.
+    const QString canonicalTarget = QFileInfo(path).canonicalFilePath();
+    RemoveLeftTemporaryFiles(canonicalTarget.isEmpty() ? path : canonicalTarget);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failure(QStringLiteral("Не удалось создать файл"), file.errorString());
@@ -306,6 +333,11 @@ constexpr int MaximumDepth = 256;
 constexpr int MaximumAttributes = 100;
 constexpr int MaximumEntityDeclarations = 1024;
 constexpr int MaximumNumber = 255;
+// Far beyond any real file (ten thousand persons take some 16 MB); what is
+// read is held several times over, so a file of gigabytes would take all
+// the memory there is before it could be refused.
+constexpr qint64 MaximumFileSize = qint64(64) << 20;
+const QString TooLargeMessage = FormatMessage(QStringLiteral("файл слишком большой"));
 
 // "An optionally signed decimal integer" in 32 bits; nothing else converts.
 std::optional<int> ToInteger(QStringView text)
@@ -837,6 +869,11 @@ private:
 
 ReadResult Parse(const QByteArray& contents)
 {
+    if (contents.size() > MaximumFileSize) {
+        ReadResult result;
+        result.Error = TooLargeMessage;
+        return result;
+    }
     return TReader(contents).Run();
 }
 
@@ -848,6 +885,11 @@ ReadResult Read(const QString& path)
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.isSequential()) {
         ReadResult result;
         result.Error = XmlMessage;
+        return result;
+    }
+    if (file.size() > MaximumFileSize) {
+        ReadResult result;
+        result.Error = TooLargeMessage;
         return result;
     }
     return Parse(file.readAll());

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "AnswerFile.h"
+
+// What the fuzzer and the corpus test both hold of any read.
+
+// Registers the six positions under their names, as the catalogue does.
+void RegisterFuzzPositions();
+
+// Empty when the outcome is sound: either persons and no message, or a
+// message of the reader and no persons; and every person read, written
+// again, reads back to the very same bytes. Otherwise what is wrong.
+QString CheckReadOutcome(const AnswerFile::ReadResult& read);

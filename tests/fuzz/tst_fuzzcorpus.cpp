@@ -1,0 +1,60 @@
+#include "FuzzSupport.h"
+#include "ProgramTest.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QtTest>
+
+// Every seed of the fuzzing corpus and every input the fuzzer ever found
+// faulty, read again on each build: the reader must give persons or its
+// message, quickly, and what it read must survive a write.
+class FuzzCorpusTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterFuzzPositions(); }
+    void cleanupTestCase() { ClearPositions(); }
+
+    void foldersAreThere()
+    {
+        const QDir corpus(QStringLiteral(TEST_SOURCE_DIR "/corpus"));
+        // The writer's own files, the reader's fixtures and the files the
+        // fuzzer kept.
+        QVERIFY2(corpus.entryList(QDir::Files).size() >= 60, qPrintable(corpus.path()));
+        QVERIFY(QDir(QStringLiteral(TEST_SOURCE_DIR "/regressions")).exists());
+    }
+
+    void readsEveryFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char* folder : {"corpus", "regressions"}) {
+            const QDir dir(QStringLiteral(TEST_SOURCE_DIR "/") + QLatin1String(folder));
+            for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
+                QTest::newRow(qPrintable(QLatin1String(folder) + u'/' + name)) << dir.filePath(name);
+        }
+    }
+    void readsEveryFile()
+    {
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QElapsedTimer timer;
+        timer.start();
+        const AnswerFile::ReadResult read = AnswerFile::Parse(bytes);
+        const qint64 elapsed = timer.elapsed();
+        const QString fault = CheckReadOutcome(read);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // Generous for a sanitizer build on a slow machine; a real file of
+        // this size takes a few milliseconds.
+        QVERIFY2(elapsed < 2000,
+                 qPrintable(QStringLiteral("%1 ms for %2 bytes").arg(elapsed).arg(bytes.size())));
+        if (QFileInfo(path).fileName().startsWith(QStringLiteral("written-")))
+            QVERIFY2(read.Error.isEmpty() && read.Persons.size() == 1, qPrintable(read.Error));
+    }
+};
+
+PROGRAM_TEST_MAIN(FuzzCorpusTest)
+#include "tst_fuzzcorpus.moc"

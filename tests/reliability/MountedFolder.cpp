@@ -1,0 +1,39 @@
+#include "MountedFolder.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+TMountedFolder::TMountedFolder(const QString& folder, qint64 size)
+    : folder(folder), options("size=" + QByteArray::number(size) + ",mode=0755")
+{
+    if (::geteuid() != 0) {
+        reason = QStringLiteral("mounting a file system needs root");
+        return;
+    }
+    const QByteArray target = QFile::encodeName(folder);
+    if (::mount("tmpfs", target.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0) {
+        reason = QStringLiteral("this system does not allow mounting a tmpfs: ") +
+                 QString::fromLocal8Bit(std::strerror(errno));
+        return;
+    }
+    mounted = true;
+}
+
+TMountedFolder::~TMountedFolder()
+{
+    if (mounted)
+        ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+}
+
+bool TMountedFolder::SetReadOnly(bool readOnly)
+{
+    if (!mounted)
+        return false;
+    const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0);
+    return ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", flags, options.constData()) == 0;
+}

@@ -1,0 +1,215 @@
+#include "FullTesting.h"
+#include "MountedFolder.h"
+#include "ProgramTest.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+#include <unistd.h>
+
+namespace {
+
+const QString WriterPath = QStringLiteral(TEST_BINARY_DIR "/autosave_writer");
+const QString AutoSaveName = QStringLiteral("Evaluation.tmp");
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System,
+                                  QDir::Name);
+}
+
+// What one run of the writer printed before it ended.
+struct TRun
+{
+    bool Started = false;
+    int LastWritten = -1; // -1: no write completed
+    int Writes = 0;
+    QByteArray Errors;
+};
+
+// Starts the writer at state first; once it is about to write, waits
+// delayMicroseconds and kills it (a negative delay lets it end by itself).
+TRun RunWriter(const QString& path, int first, qint64 delayMicroseconds, bool namedTemporaryFiles,
+               bool once = false)
+{
+    TRun run;
+    QProcess writer;
+    if (namedTemporaryFiles) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_PRELOAD", NO_UNNAMED_FILES);
+        // A sanitizer runtime wants to be loaded first; here it cannot be.
+        environment.insert("ASAN_OPTIONS",
+                           environment.value("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
+        writer.setProcessEnvironment(environment);
+    }
+    QStringList arguments{path, QString::number(first)};
+    if (once)
+        arguments << QStringLiteral("once");
+    writer.start(WriterPath, arguments);
+    if (!writer.waitForStarted(10000))
+        return run;
+    run.Started = true;
+    QByteArray output;
+    while (!output.contains("ready\n") && writer.waitForReadyRead(10000))
+        output += writer.readAllStandardOutput();
+    if (delayMicroseconds >= 0) {
+        ::usleep(useconds_t(delayMicroseconds));
+        ::kill(pid_t(writer.processId()), SIGKILL);
+    }
+    writer.waitForFinished(20000);
+    output += writer.readAllStandardOutput();
+    run.Errors = writer.readAllStandardError();
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.startsWith("written ")) {
+            run.LastWritten = line.mid(8).toInt();
+            ++run.Writes;
+        }
+    }
+    return run;
+}
+
+} // namespace
+
+class AutoSaveKillTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFile::exists(WriterPath), qPrintable(WriterPath));
+        QVERIFY(RegisterPositions());
+    }
+    void cleanupTestCase() { ClearPositions(); }
+
+    // The auto-save file is written while the program may be killed at any
+    // moment. Whenever that happens, the file on disk is the last complete
+    // state or the one being written, whole; and what a killed write may
+    // leave beside it is gone after the next write.
+    void killedWritesLeaveACompleteFile_data()
+    {
+        QTest::addColumn<bool>("onTmpfs");
+        QTest::addColumn<bool>("namedTemporaryFiles"); // as where files without a name cannot be made
+        QTest::newRow("temporary folder") << false << false;
+        QTest::newRow("tmpfs") << true << false;
+        QTest::newRow("temporary folder, named temporary files") << false << true;
+    }
+    void killedWritesLeaveACompleteFile()
+    {
+        QFETCH(bool, onTmpfs);
+        QFETCH(bool, namedTemporaryFiles);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString folder = root.filePath("autosave");
+        QVERIFY(QDir().mkpath(folder));
+        std::unique_ptr<TMountedFolder> mount;
+        if (onTmpfs) {
+            mount = std::make_unique<TMountedFolder>(folder, 16 << 20);
+            if (!mount->Mounted())
+                QSKIP(qPrintable(mount->Reason()));
+        }
+        const QString path = QDir(folder).filePath(AutoSaveName);
+
+        TFullTesting testing;
+        QHash<QByteArray, int> states;
+        for (int state = 0; state < testing.StateCount(); ++state)
+            states.insert(testing.StateContents(state), state);
+        QCOMPARE(states.size(), testing.StateCount()); // every state has its own bytes
+
+        // How long one write takes here, so that the kills spread over the
+        // whole write cycle: composing, writing, syncing, renaming.
+        QElapsedTimer calibration;
+        calibration.start();
+        const TRun first = RunWriter(path, 0, 300000, namedTemporaryFiles);
+        QVERIFY(first.Started);
+        QVERIFY2(first.LastWritten >= 0, first.Errors.constData());
+        const qint64 cycle = std::clamp<qint64>(300000 / (first.Writes + 1), 50, 10000);
+        int lastWritten = first.LastWritten;
+
+        // Kills are seeded so a failure can be replayed.
+        const quint32 seed = qEnvironmentVariableIsSet("KILL_SEED")
+                                 ? qEnvironmentVariableIntValue("KILL_SEED")
+                                 : 20261222u + (onTmpfs ? 1 : 0) + (namedTemporaryFiles ? 2 : 0);
+        QRandomGenerator random(seed);
+        const int kills =
+            qEnvironmentVariableIsSet("KILL_COUNT") ? qEnvironmentVariableIntValue("KILL_COUNT") : 300;
+        const QRegularExpression temporaryName('^' + QRegularExpression::escape(AutoSaveName) +
+                                               "\\.[A-Za-z]{6}$");
+        int intact = 0, straysSeen = 0;
+        QStringList faults, earlierStrays;
+        for (int kill = 0; kill < kills && faults.size() < 10; ++kill) {
+            const int next = (lastWritten + 1) % testing.StateCount();
+            const TRun run =
+                RunWriter(path, next, qint64(random.bounded(quint32(4 * cycle))), namedTemporaryFiles);
+            QVERIFY(run.Started);
+            QVERIFY2(run.Errors.isEmpty(), run.Errors.constData());
+            if (run.LastWritten >= 0)
+                lastWritten = run.LastWritten;
+
+            const QByteArray bytes = FileBytes(path);
+            const AnswerFile::ReadResult read = AnswerFile::Read(path);
+            const int found = states.value(bytes, -1);
+            const int expectedNext = (lastWritten + 1) % testing.StateCount();
+            if (read.Error.isEmpty() && read.Persons.size() == 1 &&
+                (found == lastWritten || found == expectedNext))
+                ++intact;
+            else
+                faults << QStringLiteral("kill %1: %2 bytes, state %3 (expected %4 or %5), read: \"%6\"")
+                              .arg(kill)
+                              .arg(bytes.size())
+                              .arg(found)
+                              .arg(lastWritten)
+                              .arg(expectedNext)
+                              .arg(read.Error);
+
+            QStringList strays = Entries(folder);
+            strays.removeOne(AutoSaveName);
+            // What a killed write left is cleared by the next write.
+            if (run.LastWritten >= 0) {
+                for (const QString& stray : std::as_const(earlierStrays)) {
+                    if (strays.contains(stray))
+                        faults << QStringLiteral("kill %1: %2 outlived a later write").arg(kill).arg(stray);
+                }
+            }
+            for (const QString& stray : std::as_const(strays)) {
+                if (!temporaryName.match(stray).hasMatch())
+                    faults << QStringLiteral("kill %1: unexpected entry %2").arg(kill).arg(stray);
+                else if (!earlierStrays.contains(stray))
+                    ++straysSeen;
+            }
+            earlierStrays = strays;
+        }
+
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+
+        // A write that runs to its end leaves the one file.
+        const TRun last =
+            RunWriter(path, (lastWritten + 1) % testing.StateCount(), -1, namedTemporaryFiles, true);
+        QVERIFY2(last.LastWritten >= 0, last.Errors.constData());
+        QCOMPARE(Entries(folder), QStringList{AutoSaveName});
+        QCOMPARE(FileBytes(path), testing.StateContents(last.LastWritten));
+
+        qInfo("%s: %d kills, %d intact files, %d temporary files left by a kill and cleared by the next "
+              "write; write cycle about %lld us, seed %u",
+              QTest::currentDataTag(), kills, intact, straysSeen, cycle, seed);
+        QCOMPARE(intact, kills);
+    }
+};
+
+PROGRAM_TEST_MAIN(AutoSaveKillTest)
+#include "tst_autosavekill.moc"

@@ -1,0 +1,378 @@
+// Write failures and damaged files met through the real main window and
+// testing window, with a testing under way: nothing the user typed or
+// answered is lost, and no earlier file is touched.
+#include "Catalogue.h"
+#include "FullTesting.h"
+#include "MainUnit.h"
+#include "MountedFolder.h"
+#include "PersonChoice.h"
+#include "ProgramTest.h"
+#include "ScriptedDialogs.h"
+#include "TestUnit.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Saved = QStringLiteral("Файл с ответами успешно сохранен");
+const QString WriteFailed = QStringLiteral("Невозможно сохранить ответы в файл: ");
+const QString ChosenNotWritable = QStringLiteral("Невозможно сохранить ответы в Файл: ");
+const QString AnswerFileName = QStringLiteral("МОУСОШ5. Иванов Иван Иванович.xml");
+const QString XmlMessage =
+    QStringLiteral("Неправильный формат файла данных: файл не соответствует стандарту XML");
+
+QString Desktop()
+{
+    return QDir::homePath() + QStringLiteral("/Desktop");
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QMap<QString, QByteArray> Snapshot(const QString& root)
+{
+    QMap<QString, QByteArray> entries;
+    const auto list = [&](auto& self, const QString& folder) -> void {
+        for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries |
+                                                                 QDir::Hidden | QDir::System)) {
+            if (entry.isDir() && !entry.isSymLink()) {
+                entries.insert(entry.filePath() + u'/', QByteArray());
+                self(self, entry.filePath());
+            } else {
+                entries.insert(entry.filePath(), FileBytes(entry.filePath()));
+            }
+        }
+    };
+    list(list, root);
+    return entries;
+}
+
+bool FillUp(const QString& folder)
+{
+    const int descriptor =
+        ::open(QFile::encodeName(QDir(folder).filePath("filler")).constData(), O_WRONLY | O_CREAT, 0644);
+    if (descriptor < 0)
+        return false;
+    const QByteArray block(4096, 'f');
+    while (::write(descriptor, block.constData(), block.size()) > 0) {
+    }
+    while (::write(descriptor, block.constData(), 1) > 0) {
+    }
+    const bool full = errno == ENOSPC;
+    ::close(descriptor);
+    return full;
+}
+
+void Type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
+void Pick(QComboBox* combo, int index)
+{
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+// The program's three windows with a testing under way: the data typed,
+// the position and category picked, "Начать тестирование" clicked, and a
+// few answers given.
+struct TProgram
+{
+    TProgram() : testing(form)
+    {
+        choice.AttachMainWindow(&form);
+        form.AttachWindows(&testing, &choice);
+        form.ShowMainWindow();
+        Type(Edit("LastNameEdit"), QStringLiteral("Иванов"));
+        Type(Edit("FirstNameEdit"), QStringLiteral("Иван"));
+        Type(Edit("PatronymicEdit"), QStringLiteral("Иванович"));
+        Type(Edit("OrganizationEdit"), QStringLiteral("МОУ СОШ № 5"));
+        Type(Edit("OrganizationCodeEdit"), QStringLiteral("12"));
+        Pick(form.findChild<QComboBox*>(QStringLiteral("PositionComboBox")), 1);
+        Pick(form.findChild<QComboBox*>(QStringLiteral("CategoryComboBox")), 2);
+        QTest::mouseClick(Button("StartButton"), Qt::LeftButton);
+        if (TPerson* person = form.CurrentPerson()) {
+            for (const auto& artifact : person->Artifacts) {
+                if (!artifact->Answers.isEmpty())
+                    artifact->Answers[0] = QStringLiteral("1");
+            }
+        }
+    }
+
+    QLineEdit* Edit(const char* name) const { return form.findChild<QLineEdit*>(QLatin1String(name)); }
+    QPushButton* Button(const char* name) const { return form.findChild<QPushButton*>(QLatin1String(name)); }
+
+    // Everything the user could see of the testing under way.
+    QStringList State() const
+    {
+        QStringList state;
+        for (const char* name :
+             {"LastNameEdit", "FirstNameEdit", "PatronymicEdit", "OrganizationEdit", "OrganizationCodeEdit"})
+            state << Edit(name)->text();
+        for (const char* name : {"PositionComboBox", "CategoryComboBox"})
+            state << form.findChild<QComboBox*>(QLatin1String(name))->currentText();
+        state << Button("StartButton")->text() << QString::number(Button("SaveButton")->isEnabled())
+              << QString::number(form.isVisible()) << QString::number(testing.isVisible());
+        if (const TPerson* person = form.CurrentPerson()) {
+            state << QString::asprintf("%p", static_cast<const void*>(person)) << person->Position->Name;
+            for (const auto& artifact : person->Artifacts)
+                state << artifact->Code + u':' + artifact->Answers.join(u',');
+        } else {
+            state << QStringLiteral("no person");
+        }
+        return state;
+    }
+
+    QTimer* AutoSaveTimer() const { return testing.findChild<QTimer*>(QStringLiteral("AutoSaveTimer")); }
+
+    ScriptedDialogs dialogs;
+    TMainForm form;
+    TTestForm testing;
+    TPersonChoiceForm choice;
+};
+
+enum class TFault
+{
+    FullFileSystem,
+    ReadOnlyFileSystem,
+    ReadOnlyFileSystemChosenThere,
+    AnswerFolderIsAFile,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TFault)
+
+class MainWindowFaultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(RegisterPositions()); }
+    void cleanupTestCase() { ClearPositions(); }
+
+    void finalSaveFails_data()
+    {
+        QTest::addColumn<TFault>("fault");
+        QTest::newRow("full file system") << TFault::FullFileSystem;
+        QTest::newRow("read-only file system, save dialog cancelled") << TFault::ReadOnlyFileSystem;
+        QTest::newRow("read-only file system, file chosen there") << TFault::ReadOnlyFileSystemChosenThere;
+        QTest::newRow("answer folder is a file, file chosen under it") << TFault::AnswerFolderIsAFile;
+    }
+    void finalSaveFails()
+    {
+        QFETCH(TFault, fault);
+        QVERIFY(QDir().mkpath(Desktop()));
+        std::unique_ptr<TMountedFolder> mount;
+        if (fault != TFault::AnswerFolderIsAFile) {
+            mount = std::make_unique<TMountedFolder>(Desktop(), 256 << 10);
+            if (!mount->Mounted())
+                QSKIP(qPrintable(mount->Reason()));
+        }
+        const QString folder = Desktop() + QStringLiteral("/Evaluation");
+        const QString path = folder + u'/' + AnswerFileName;
+        const QString autoSave = QDir::tempPath() + QStringLiteral("/Evaluation.tmp");
+        if (fault == TFault::AnswerFolderIsAFile) {
+            QVERIFY(WriteBytes(folder, "not a folder"));
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            // The answers of this person saved earlier, and of another one.
+            QVERIFY(WriteBytes(path, "<persons>earlier answers</persons>"));
+            QVERIFY(WriteBytes(folder + QStringLiteral("/Лицей2. Петров Пётр Петрович.xml"), "<persons/>"));
+        }
+
+        TProgram program;
+        QVERIFY(program.form.CurrentPerson());
+        QVERIFY(program.testing.isVisible());
+        program.testing.AutoSaveTimerTimer();
+        const QByteArray autoSaved = FileBytes(autoSave);
+        QVERIFY(autoSaved.startsWith("<persons>"));
+
+        QStringList expected;
+        switch (fault) {
+        case TFault::FullFileSystem:
+            QVERIFY(FillUp(Desktop()));
+            expected << WriteFailed + path;
+            break;
+        case TFault::ReadOnlyFileSystem:
+            QVERIFY(mount->SetReadOnly(true));
+            program.dialogs.cancelFileDialog();
+            break;
+        case TFault::ReadOnlyFileSystemChosenThere:
+            QVERIFY(mount->SetReadOnly(true));
+            program.dialogs.chooseFile(folder + QStringLiteral("/другое.xml"));
+            expected << ChosenNotWritable + folder + QStringLiteral("/другое.xml");
+            break;
+        case TFault::AnswerFolderIsAFile:
+            program.dialogs.chooseFile(folder + u'/' + AnswerFileName);
+            expected << ChosenNotWritable + folder + u'/' + AnswerFileName;
+            break;
+        }
+        const QMap<QString, QByteArray> before = Snapshot(Desktop());
+        const QStringList state = program.State();
+
+        QVERIFY(program.form.SaveAnswers());
+
+        QCOMPARE(program.dialogs.texts(ScriptedDialogs::Kind::Message), expected);
+        // The save dialog opens only where the answer folder cannot take the file.
+        QCOMPARE(program.dialogs.savePresets,
+                 fault == TFault::FullFileSystem ? QStringList() : QStringList{AnswerFileName});
+        QVERIFY(program.dialogs.allAnswersUsed());
+        QCOMPARE(program.State(), state);
+        QCOMPARE(Snapshot(Desktop()), before);
+        QCOMPARE(FileBytes(autoSave), autoSaved);
+
+        // With the fault gone the same save goes through.
+        if (fault == TFault::AnswerFolderIsAFile)
+            return;
+        if (fault == TFault::FullFileSystem)
+            QVERIFY(QFile::remove(Desktop() + QStringLiteral("/filler")));
+        else
+            QVERIFY(mount->SetReadOnly(false));
+        program.dialogs.clear();
+        const TPerson* person = program.form.CurrentPerson();
+        const QByteArray contents = AnswerFile::Contents(
+            {QStringLiteral("Иван"), QStringLiteral("Иванов"), QStringLiteral("Иванович"),
+             QStringLiteral("МОУ СОШ № 5"), QStringLiteral("12"), AnswerFile::Categories().at(2)},
+            *person);
+        QVERIFY(program.form.SaveAnswers());
+        QCOMPARE(program.dialogs.texts(), QStringList{Saved});
+        QCOMPARE(FileBytes(path), contents);
+        QVERIFY(!QFile::exists(autoSave));
+    }
+
+    // A tick that meets a full temporary folder shows the failure, keeps the
+    // last auto-save as it was and the timer running; the next tick with
+    // room writes the state.
+    void autoSaveTickFails()
+    {
+        QTemporaryDir root;
+        const QString temporary = root.filePath("tmp");
+        QVERIFY(QDir().mkpath(temporary));
+        TMountedFolder mount(temporary, 128 << 10);
+        if (!mount.Mounted())
+            QSKIP(qPrintable(mount.Reason()));
+        const QByteArray previousTemporary = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temporary));
+        const auto restore = qScopeGuard([&] { qputenv("TMPDIR", previousTemporary); });
+
+        TProgram program;
+        const QString autoSave = temporary + QStringLiteral("/Evaluation.tmp");
+        QCOMPARE(program.form.AutoSaveFilePath(), autoSave);
+        program.testing.AutoSaveTimerTimer();
+        const QByteArray autoSaved = FileBytes(autoSave);
+        QVERIFY(autoSaved.startsWith("<persons>"));
+        QVERIFY(program.AutoSaveTimer() && program.AutoSaveTimer()->isActive());
+
+        QVERIFY(FillUp(temporary));
+        program.form.CurrentPerson()->Artifacts.front()->Answers[0] = QStringLiteral("3");
+        const QStringList state = program.State();
+        program.testing.AutoSaveTimerTimer();
+        const QStringList errors = program.dialogs.texts(ScriptedDialogs::Kind::Error);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.front().contains(autoSave), qPrintable(errors.front()));
+        QCOMPARE(program.dialogs.texts().size(), 1);
+        QCOMPARE(FileBytes(autoSave), autoSaved);
+        QCOMPARE(QDir(temporary).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 (QStringList{"Evaluation.tmp", "filler"}));
+        QCOMPARE(program.State(), state);
+        QVERIFY(program.AutoSaveTimer()->isActive());
+
+        QVERIFY(QFile::remove(temporary + QStringLiteral("/filler")));
+        program.testing.AutoSaveTimerTimer();
+        QCOMPARE(program.dialogs.texts().size(), 1);
+        const AnswerFile::ReadResult read = AnswerFile::Read(autoSave);
+        QVERIFY2(read.Error.isEmpty(), qPrintable(read.Error));
+        QCOMPARE(read.Persons.front()->Artifacts.front()->Answers.value(0), QStringLiteral("3"));
+    }
+
+    // Loading a damaged or hostile file while a testing is under way shows
+    // the reader's message and changes nothing in the windows.
+    void damagedFileChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<qint64>("size"); // of a file of zeros when contents is empty
+        QTest::addColumn<QString>("message");
+
+        TFullTesting testing;
+        const QByteArray real = testing.StateContents(testing.ItemCount());
+        QTest::newRow("cut short") << real.left(real.size() / 2) << qint64(0) << XmlMessage;
+        QTest::newRow("a byte flipped")
+            << QByteArray(real).replace("<persons>", "<persons\xbf") << qint64(0) << XmlMessage;
+        QByteArray laughs = "<!DOCTYPE persons [<!ENTITY l0 \"lol\">";
+        for (int level = 1; level < 10; ++level)
+            laughs += "<!ENTITY l" + QByteArray::number(level) + " \"" +
+                      ("&l" + QByteArray::number(level - 1) + ";").repeated(10) + "\">";
+        QTest::newRow("billion laughs")
+            << laughs + "]>" + QByteArray(real).replace(">Мария<", ">&l9;<") << qint64(0) << XmlMessage;
+        QTest::newRow("external entity")
+            << "<!DOCTYPE persons [<!ENTITY e SYSTEM \"/etc/hostname\">]>" +
+                   QByteArray(real).replace(">Мария<", ">&e;<")
+            << qint64(0) << QStringLiteral("Неправильный формат файла данных: пустой тег \"first\"");
+        const qsizetype answer = real.indexOf("<answer number=\"1\"");
+        QVERIFY(answer > 0);
+        QTest::newRow("number 2147483648")
+            << real.left(answer) + "<answer number=\"2147483648\">1</answer>" +
+                   real.mid(real.indexOf("</answer>", answer) + 9)
+            << qint64(0)
+            << QStringLiteral("Неправильный формат файла данных: неправильный номер вопроса: \"2147483648\"");
+        QTest::newRow("100,000 levels") << "<persons>" + QByteArray("<a>").repeated(100000) +
+                                               QByteArray("</a>").repeated(100000) + "</persons>"
+                                        << qint64(0) << XmlMessage;
+        QTest::newRow("over the size limit")
+            << QByteArray() << (qint64(65) << 20)
+            << QStringLiteral("Неправильный формат файла данных: файл слишком большой");
+    }
+    void damagedFileChangesNothing()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(qint64, size);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("damaged.xml");
+        QVERIFY(WriteBytes(path, contents));
+        if (size > 0)
+            QVERIFY(QFile::resize(path, size)); // sparse: costs no disk
+
+        TProgram program;
+        QVERIFY(program.form.CurrentPerson());
+        program.testing.hide();
+        program.form.ShowMainWindow();
+        const QStringList state = program.State();
+        program.form.ReadAnswerFile(path);
+        QCOMPARE(program.dialogs.texts(), QStringList{message});
+        QCOMPARE(program.State(), state);
+    }
+};
+
+PROGRAM_TEST_MAIN(MainWindowFaultsTest)
+#include "tst_mainwindowfaults.moc"

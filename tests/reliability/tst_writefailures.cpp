@@ -1,0 +1,239 @@
+#include "FullTesting.h"
+#include "MountedFolder.h"
+#include "ProgramTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every file under the folder with its bytes, and every folder, by relative
+// path: the whole state a failed write must leave as it found it.
+QMap<QString, QByteArray> Snapshot(const QString& root)
+{
+    QMap<QString, QByteArray> entries;
+    QDir dir(root);
+    const auto list = [&](auto& self, const QString& relative) -> void {
+        const QDir folder(dir.filePath(relative));
+        for (const QFileInfo& entry :
+             folder.entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System)) {
+            const QString name = relative.isEmpty() ? entry.fileName() : relative + u'/' + entry.fileName();
+            if (entry.isDir() && !entry.isSymLink()) {
+                entries.insert(name + u'/', QByteArray());
+                self(self, name);
+            } else {
+                entries.insert(name, FileBytes(entry.filePath()));
+            }
+        }
+    };
+    list(list, QString());
+    return entries;
+}
+
+// Fills the file system of the folder up to its last byte.
+bool FillUp(const QString& folder)
+{
+    const int descriptor =
+        ::open(QFile::encodeName(QDir(folder).filePath("filler")).constData(), O_WRONLY | O_CREAT, 0644);
+    if (descriptor < 0)
+        return false;
+    const QByteArray block(4096, 'f');
+    while (::write(descriptor, block.constData(), block.size()) > 0) {
+    }
+    // The last partial block.
+    while (::write(descriptor, block.constData(), 1) > 0) {
+    }
+    const bool full = errno == ENOSPC;
+    ::close(descriptor);
+    return full;
+}
+
+enum class TFault
+{
+    FolderVanished,
+    TargetIsFolder,
+    ParentIsFile,
+    ReadOnlyFolder,
+    FullFileSystem,
+    FullFileSystemAutoSave,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TFault)
+
+// Writes that the file system refuses, made real in ways that hold for
+// root too. Each must report failure and leave the auto-save file and
+// every earlier answer file exactly as they were.
+class WriteFailuresTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(RegisterPositions()); }
+    void cleanupTestCase() { ClearPositions(); }
+
+    void failedWriteKeepsEverything_data()
+    {
+        QTest::addColumn<TFault>("fault");
+        QTest::newRow("answer folder vanished after the probe") << TFault::FolderVanished;
+        QTest::newRow("target is a folder") << TFault::TargetIsFolder;
+        QTest::newRow("parent path is an answer file") << TFault::ParentIsFile;
+        QTest::newRow("read-only file system") << TFault::ReadOnlyFolder;
+        QTest::newRow("full file system") << TFault::FullFileSystem;
+        QTest::newRow("auto-save on a full file system") << TFault::FullFileSystemAutoSave;
+    }
+    void failedWriteKeepsEverything()
+    {
+        QFETCH(TFault, fault);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        QDir dir(root.path());
+        QVERIFY(dir.mkpath("Temp") && dir.mkpath("Desktop/Evaluation") && dir.mkpath("Desktop/Mounted"));
+
+        // The auto-save file as a tick left it, and answer files of earlier
+        // final saves.
+        TFullTesting testing;
+        testing.SetState(100);
+        const QString autoSave = dir.filePath("Temp/Evaluation.tmp");
+        QVERIFY(AnswerFile::Write(autoSave, testing.Data(), testing.Person()));
+        testing.SetState(testing.ItemCount());
+        const QString earlier = dir.filePath("Desktop/Evaluation/МОУСОШ5. Иванова Мария Петровна.xml");
+        QVERIFY(AnswerFile::Write(earlier, testing.Data(), testing.Person()));
+        testing.SetState(7);
+        QVERIFY(AnswerFile::Write(dir.filePath("Desktop/Evaluation/Лицей2. Петров Иван Сергеевич.xml"),
+                                  testing.Data(), testing.Person()));
+
+        // The file systems the test mounts are unmounted when it ends,
+        // before the folder is removed, whatever the outcome.
+        std::unique_ptr<TMountedFolder> mount;
+        auto mountSmall = [&](const QString& folder, qint64 size) {
+            mount = std::make_unique<TMountedFolder>(dir.filePath(folder), size);
+            return mount->Mounted();
+        };
+        QString target;
+        switch (fault) {
+        case TFault::FolderVanished: {
+            // The folder could be written when the path was chosen...
+            QVERIFY(dir.mkpath("Desktop/Vanishing"));
+            QFile probe(dir.filePath("Desktop/Vanishing/probe.xml"));
+            QVERIFY(probe.open(QIODevice::WriteOnly));
+            probe.close();
+            QVERIFY(probe.remove());
+            // ...and is gone when the file is written.
+            QVERIFY(QDir(dir.filePath("Desktop/Vanishing")).removeRecursively());
+            target = dir.filePath("Desktop/Vanishing/probe.xml");
+            break;
+        }
+        case TFault::TargetIsFolder:
+            target = dir.filePath("Desktop/Evaluation/Школа1. Сидоров Пётр Ильич.xml");
+            QVERIFY(dir.mkpath(target));
+            QVERIFY(WriteBytes(QDir(target).filePath("inside.txt"), "kept"));
+            break;
+        case TFault::ParentIsFile:
+            target = earlier + "/Школа1. Сидоров Пётр Ильич.xml";
+            break;
+        case TFault::ReadOnlyFolder:
+            if (!mountSmall("Desktop/Mounted", 1 << 20))
+                QSKIP(qPrintable(mount->Reason()));
+            target = dir.filePath("Desktop/Mounted/Гимназия3. Орлова Анна Юрьевна.xml");
+            QVERIFY(AnswerFile::Write(target, testing.Data(), testing.Person()));
+            QVERIFY2(mount->SetReadOnly(true), "the tmpfs could not be made read-only");
+            break;
+        case TFault::FullFileSystem:
+            if (!mountSmall("Desktop/Mounted", 64 << 10))
+                QSKIP(qPrintable(mount->Reason()));
+            target = dir.filePath("Desktop/Mounted/Гимназия3. Орлова Анна Юрьевна.xml");
+            QVERIFY(AnswerFile::Write(target, testing.Data(), testing.Person()));
+            QVERIFY(FillUp(dir.filePath("Desktop/Mounted")));
+            break;
+        case TFault::FullFileSystemAutoSave:
+            if (!mountSmall("Temp", 64 << 10))
+                QSKIP(qPrintable(mount->Reason()));
+            target = autoSave;
+            testing.SetState(100);
+            QVERIFY(AnswerFile::Write(target, testing.Data(), testing.Person()));
+            QVERIFY(FillUp(dir.filePath("Temp")));
+            break;
+        }
+
+        const QMap<QString, QByteArray> before = Snapshot(root.path());
+        testing.SetState(testing.ItemCount());
+        const WriteResult result = AnswerFile::Write(target, testing.Data(), testing.Person());
+        QVERIFY(!result.Succeeded);
+        qInfo("%s", qPrintable(result.ErrorDescription));
+        QVERIFY2(result.ErrorDescription.contains(QDir::toNativeSeparators(target)),
+                 qPrintable(result.ErrorDescription));
+        const QMap<QString, QByteArray> after = Snapshot(root.path());
+        QCOMPARE(after.keys(), before.keys()); // nothing added, nothing removed
+        for (auto entry = before.cbegin(); entry != before.cend(); ++entry)
+            QVERIFY2(after.value(entry.key()) == entry.value(), qPrintable(entry.key() + " changed"));
+
+        // Once the file system has room again, or may be written again, the
+        // next try succeeds: the auto-save tick simply tries again.
+        if (fault == TFault::FullFileSystem || fault == TFault::FullFileSystemAutoSave) {
+            QVERIFY(QFile::remove(QFileInfo(target).absolutePath() + "/filler"));
+        } else if (fault == TFault::ReadOnlyFolder) {
+            QVERIFY(mount->SetReadOnly(false));
+        } else {
+            return;
+        }
+        QVERIFY2(AnswerFile::Write(target, testing.Data(), testing.Person()), "the retry failed");
+        QCOMPARE(FileBytes(target), AnswerFile::Contents(testing.Data(), testing.Person()));
+    }
+
+    // What a killed write left beside the file is removed by the next
+    // write of that file; anything else is the user's and stays.
+    void nextWriteRemovesWhatAKilledWriteLeft_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("temporary file of the target") << "Evaluation.tmp.AbCdEf" << true;
+        QTest::newRow("another of them") << "Evaluation.tmp.zzzzzz" << true;
+        QTest::newRow("seven letters") << "Evaluation.tmp.AbCdEfG" << false;
+        QTest::newRow("five letters") << "Evaluation.tmp.AbCdE" << false;
+        QTest::newRow("digits") << "Evaluation.tmp.abc123" << false;
+        QTest::newRow("Cyrillic letters") << "Evaluation.tmp.абвгде" << false;
+        QTest::newRow("of another file") << "Other.tmp.AbCdEf" << false;
+        QTest::newRow("the name without the full stop") << "Evaluation.tmpAbCdEfG" << false;
+    }
+    void nextWriteRemovesWhatAKilledWriteLeft()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        QTemporaryDir root;
+        const QDir dir(root.path());
+        QVERIFY(WriteBytes(dir.filePath(name), "<persons>"));
+        // A folder and a link of the same form are never taken for one.
+        QVERIFY(dir.mkpath("Evaluation.tmp.FoLdEr"));
+        QVERIFY(QFile::link(dir.filePath(name), dir.filePath("Evaluation.tmp.LiNkEd")));
+        TFullTesting testing;
+        QVERIFY(AnswerFile::Write(dir.filePath("Evaluation.tmp"), testing.Data(), testing.Person()));
+        QCOMPARE(QFile::exists(dir.filePath(name)), !removed);
+        QVERIFY(QFileInfo(dir.filePath("Evaluation.tmp.FoLdEr")).isDir());
+        QVERIFY(QFileInfo(dir.filePath("Evaluation.tmp.LiNkEd")).isSymLink());
+    }
+};
+
+PROGRAM_TEST_MAIN(WriteFailuresTest)
+#include "tst_writefailures.moc"
