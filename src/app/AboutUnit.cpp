@@ -4,9 +4,11 @@
 
 #include "Commons.h"
 #include "JpegPicture.h"
+#include "PngPicture.h"
 #include "WindowLook.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -60,7 +62,7 @@ void TAboutForm::FormCreate()
 {
     ui->Symbol->setPixmap(QPixmap::fromImage(LoadJpeg(QStringLiteral(":/symbol"))));
 
-    const QIcon icon(QStringLiteral(":/icon"));
+    const QIcon icon(QPixmap::fromImage(LoadPng(QStringLiteral(":/icon"))));
     SetAppIcon(icon);
     QApplication::setWindowIcon(icon);
     setWindowIcon(icon);
@@ -103,6 +105,11 @@ void TAboutForm::FormKeyDown()
 void TAboutForm::keyPressEvent(QKeyEvent*)
 {
     FormKeyDown();
+}
+
+void TAboutForm::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
 }
 
 bool TAboutForm::eventFilter(QObject* watched, QEvent* event)

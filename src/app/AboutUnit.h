@@ -39,6 +39,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The splash is left by a key or a click on the emblem only; closed by
+    // other means it would leave the program running with no window.
+    void closeEvent(QCloseEvent* event) override;
     // Key presses reach the splash before any of its controls, and a click
     // on the emblem hands over.
     bool eventFilter(QObject* watched, QEvent* event) override;

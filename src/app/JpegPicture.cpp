@@ -1,6 +1,7 @@
 #include "JpegPicture.h"
 
 #include <QFile>
+#include <QSysInfo>
 
 #include <csetjmp>
 #include <cstdio>
@@ -35,16 +36,17 @@ struct JpegSession
 // Warnings of damaged data would go to stderr; the program keeps no log.
 void ignoreMessage(j_common_ptr) {}
 
-inline QRgb rgbFromCmyk(const JSAMPLE* pixel, bool inverted)
+// libjpeg converts grey and colour pictures itself, straight into the rows
+// of the image: blue, green, red, opaque alpha is QImage's RGB32 in memory.
+// (CMYK pictures, which it cannot convert so, are refused.)
+bool readRows(jpeg_decompress_struct& info, QImage& image)
 {
-    int c = pixel[0], m = pixel[1], y = pixel[2], k = pixel[3];
-    if (!inverted) {
-        c = 255 - c;
-        m = 255 - m;
-        y = 255 - y;
-        k = 255 - k;
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+        if (jpeg_read_scanlines(&info, &row, 1) != 1)
+            return false;
     }
-    return qRgb(c * k / 255, m * k / 255, y * k / 255);
+    return true;
 }
 
 // The decoding proper. A fatal libjpeg error leaves this function by
@@ -59,33 +61,18 @@ bool readPicture(JpegSession& session, const QByteArray& bytes, QImage& image)
     if (static_cast<unsigned long long>(info.image_width) * info.image_height > MaxPixels)
         return false;
 
-    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-    info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    info.out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     if (!jpeg_start_decompress(&info))
         return false;
-    const int width = static_cast<int>(info.output_width);
-    const int height = static_cast<int>(info.output_height);
-    const int components = info.output_components;
-    if ((cmyk && components != 4) || (!cmyk && components != 3))
+    if (info.output_components != 4)
         return false;
 
-    image = QImage(width, height, QImage::Format_RGB32);
+    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                   QImage::Format_RGB32);
     if (image.isNull())
         return false;
-    // Adobe writes CMYK inverted; the marker tells.
-    const bool inverted = info.saw_Adobe_marker;
-    // Freed with the session by jpeg_destroy_decompress.
-    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               static_cast<JDIMENSION>(width * components), 1);
-    while (info.output_scanline < info.output_height) {
-        const int y = static_cast<int>(info.output_scanline);
-        if (jpeg_read_scanlines(&info, row, 1) != 1)
-            return false;
-        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const JSAMPLE* pixel = row[0];
-        for (int x = 0; x < width; ++x, pixel += components)
-            target[x] = cmyk ? rgbFromCmyk(pixel, inverted) : qRgb(pixel[0], pixel[1], pixel[2]);
-    }
+    if (!readRows(info, image))
+        return false;
     jpeg_finish_decompress(&info);
     return true;
 }

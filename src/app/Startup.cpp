@@ -10,6 +10,9 @@
 #include "WindowLook.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
 
 // The splash hands over to the main window through this.
 class SplashHandOver : public ISplashHost
@@ -36,12 +39,15 @@ private:
     const TPersonChoiceForm& personChoice;
 };
 
-TProgramWindows::TProgramWindows()
-    : aboutForm(std::make_unique<TAboutForm>()), mainForm(std::make_unique<TMainForm>()),
-      testForm(std::make_unique<TTestForm>(*mainForm)),
-      personChoiceForm(std::make_unique<TPersonChoiceForm>()),
-      handOver(std::make_unique<SplashHandOver>(*mainForm, *personChoiceForm))
+TProgramWindows::TProgramWindows(const std::function<void(TAboutForm&)>& splashCreated)
+    : aboutForm(std::make_unique<TAboutForm>())
 {
+    if (splashCreated)
+        splashCreated(*aboutForm);
+    mainForm = std::make_unique<TMainForm>();
+    testForm = std::make_unique<TTestForm>(*mainForm);
+    personChoiceForm = std::make_unique<TPersonChoiceForm>();
+    handOver = std::make_unique<SplashHandOver>(*mainForm, *personChoiceForm);
     aboutForm->AttachMainWindow(handOver.get());
     mainForm->AttachWindows(testForm.get(), personChoiceForm.get());
     personChoiceForm->AttachMainWindow(mainForm.get());
@@ -49,29 +55,78 @@ TProgramWindows::TProgramWindows()
 
 TProgramWindows::~TProgramWindows() = default;
 
-int RunProgram(int& argc, char** argv)
+namespace {
+
+// Runs a local event loop until the window has been exposed, and with that
+// painted, or a second has passed. User input waits in the queue meanwhile.
+class ExposeWaiter : public QObject
 {
-    QApplication application(argc, argv);
+public:
+    explicit ExposeWaiter(QWindow* window) : window(window) {}
+
+    void Wait()
+    {
+        if (!window || window->isExposed())
+            return;
+        window->installEventFilter(this);
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        window->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Quit once Qt has handled the exposure, which paints the window.
+        if (watched == window && event->type() == QEvent::Expose)
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWindow* window;
+    QEventLoop loop;
+};
+
+// The splash goes on screen at once; the other windows are then created
+// behind it, before any key press is handled.
+void ShowSplashAtOnce(TAboutForm& splash)
+{
+    splash.ShowSplash();
+    ExposeWaiter(splash.windowHandle()).Wait();
+}
+
+} // namespace
+
+int RunStartUp(const std::function<QString()>& loadItemBanks)
+{
     // The hidden splash keeps the program running, as while a question is
     // asked before the main window is first shown; closing the main window
     // is what ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    const QString failure = loadItemBanks();
+    if (!failure.isEmpty()) {
+        Dialogs().ShowError(failure);
+        return 1;
+    }
+    BuildCatalogue(ItemBanks());
+    int status = 0;
+    {
+        TProgramWindows windows(ShowSplashAtOnce);
+        status = QApplication::exec();
+    }
+    ClearPositions();
+    return status;
+}
+
+int RunProgram(int& argc, char** argv)
+{
+    QApplication application(argc, argv);
     InstallFontSubstitutions();
     QtDialogs dialogs;
     InstallDialogs(&dialogs);
-
-    int status = 1;
-    const QString failure = LoadItemBanks();
-    if (failure.isEmpty()) {
-        BuildCatalogue(ItemBanks());
-        TProgramWindows windows;
-        windows.AboutForm().ShowSplash();
-        status = QApplication::exec();
-    } else {
-        Dialogs().ShowError(failure);
-    }
-
+    const int status = RunStartUp([] { return LoadItemBanks(); });
     InstallDialogs(nullptr);
-    ClearPositions();
     return status;
 }

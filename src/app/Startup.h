@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 
 class TAboutForm;
@@ -15,7 +18,9 @@ class SplashHandOver;
 class TProgramWindows
 {
 public:
-    TProgramWindows();
+    // splashCreated runs as soon as the splash exists, before the other
+    // windows are created.
+    explicit TProgramWindows(const std::function<void(TAboutForm&)>& splashCreated = {});
     ~TProgramWindows();
 
     TProgramWindows(const TProgramWindows&) = delete;
@@ -40,3 +45,9 @@ private:
 // and the catalogue, the windows with only the splash shown, and the message
 // loop. Returns the program's exit status.
 int RunProgram(int& argc, char** argv);
+
+// The run once the toolkit and the dialog seam are up: loads the item banks
+// (a failure is shown as an error and ends the run with status 1), builds
+// the catalogue, creates the windows with the splash shown first, runs the
+// message loop until the main window ends it, and empties the registry.
+int RunStartUp(const std::function<QString()>& loadItemBanks);

@@ -182,6 +182,15 @@ private slots:
         QVERIFY(!mainWindow->window.isVisible());
     }
 
+    void closingOtherwiseKeepsTheSplash()
+    {
+        QVERIFY(!splash->close());
+        QVERIFY(splash->isVisible());
+        QCOMPARE(mainWindow->offers, 0);
+        QTest::keyClick(splash.get(), Qt::Key_Alt);
+        verifyHandedOverOnce();
+    }
+
     void handsOverOnlyOnce()
     {
         QTest::keyClick(splash.get(), Qt::Key_Shift);

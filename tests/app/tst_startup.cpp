@@ -120,6 +120,30 @@ private slots:
         QCOMPARE(positions->count(), 6);
     }
 
+    void theSplashComesFirstAndMakesTheIcon()
+    {
+        windows.reset();
+        SetAppIcon(QIcon());
+        QStringList existing;
+        bool iconMade = false;
+        windows = std::make_unique<TProgramWindows>([&](TAboutForm&) {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                existing << widget->objectName();
+            iconMade = !AppIcon().isNull();
+        });
+        QCOMPARE(existing, QStringList({"AboutForm"}));
+        QVERIFY(iconMade);
+        // Each window exists once, all hidden until the splash is shown.
+        QStringList created;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (!widget->objectName().isEmpty())
+                created << widget->objectName();
+        }
+        created.sort();
+        QCOMPARE(created, QStringList({"AboutForm", "MainForm", "PersonChoiceForm", "TestForm"}));
+        QVERIFY(visibleWindows().isEmpty());
+    }
+
     void withoutAutoSaveTheMainWindowComesAtOnce()
     {
         handOver();

@@ -232,6 +232,23 @@ private slots:
         QCOMPARE(mainWindow.current->LastName, QString("Сидоров"));
     }
 
+    void enterChoosesOnlyOnceALineIsPicked()
+    {
+        Opened opened = threePersons();
+        form->ChoosePerson(std::move(opened.persons));
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(form->isVisible());
+        QVERIFY(mainWindow.handed.empty());
+        QVERIFY(!mainWindow.visible);
+
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(mainWindow.handed.size(), std::size_t(1));
+        QCOMPARE(mainWindow.handed.front(), opened.addresses[1]);
+    }
+
     void leavingWithoutChoiceKeepsTheTesting_data()
     {
         QTest::addColumn<QString>("way");

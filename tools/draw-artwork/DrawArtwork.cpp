@@ -329,7 +329,7 @@ int main(int argc, char* argv[])
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     bool ok = save(drawSymbol(), folder, "symbol.jpg", "JPEG", 92);
-    ok = save(drawIcon(256), folder, "icon.png", "PNG") && ok;
+    ok = save(drawIcon(64), folder, "icon.png", "PNG") && ok;
     ok = save(drawLamp(16, 26, false), folder, "lamp.png", "PNG") && ok;
     ok = save(drawLamp(17, 27, true), folder, "tip-lamp.png", "PNG") && ok;
     return ok ? 0 : 1;

@@ -1,4 +1,5 @@
 #include "JpegPicture.h"
+#include "PngPicture.h"
 #include "ProgramTest.h"
 
 #include <QBuffer>
@@ -41,7 +42,7 @@ QByteArray encoded(const QImage& image, const char* format)
 
 } // namespace
 
-class JpegPictureTest : public QObject
+class PicturesTest : public QObject
 {
     Q_OBJECT
 
@@ -154,8 +155,82 @@ private slots:
             QCOMPARE(picture.size(), QSize(250, 350));
     }
 
-    void missingFileGivesNoPicture() { QVERIFY(LoadJpeg(":/no-such-picture").isNull()); }
+    void missingFileGivesNoPicture()
+    {
+        QVERIFY(LoadJpeg(":/no-such-picture").isNull());
+        QVERIFY(LoadPng(":/no-such-picture").isNull());
+    }
+
+    void decodesTheIconWithItsTransparency()
+    {
+        const QImage icon = LoadPng(":/icon");
+        QVERIFY(!icon.isNull());
+        QVERIFY(icon.hasAlphaChannel());
+        // Lossless: exactly what Qt's own reader gives.
+        const QImage reference = QImage(":/icon", "PNG").convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32), reference);
+        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(icon.pixel(icon.width() / 2, icon.height() / 2)), 255);
+    }
+
+    void decodesPicturesOfEveryKind_data()
+    {
+        QTest::addColumn<QImage>("original");
+        QImage translucent(9, 7, QImage::Format_ARGB32);
+        for (int y = 0; y < 7; ++y) {
+            for (int x = 0; x < 9; ++x)
+                translucent.setPixel(x, y, qRgba(20 * x, 30 * y, 200, 25 * (x + y)));
+        }
+        QTest::newRow("translucent colours") << translucent;
+        QImage grey(5, 3, QImage::Format_Grayscale8);
+        grey.fill(77);
+        QTest::newRow("grey") << grey;
+        QImage indexed(6, 6, QImage::Format_Indexed8);
+        indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 6; ++x)
+                indexed.setPixel(x, y, (x + y) % 2);
+        }
+        QTest::newRow("palette") << indexed;
+    }
+
+    void decodesPicturesOfEveryKind()
+    {
+        QFETCH(QImage, original);
+        QCOMPARE(DecodePng(encoded(original, "PNG")), original.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    void refusesWhatIsNoPng_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray icon = resource(":/icon");
+        QTest::newRow("nothing") << QByteArray();
+        QTest::newRow("a JPEG picture") << resource(":/symbol");
+        QTest::newRow("signature only") << icon.left(8);
+        QTest::newRow("cut in the middle") << icon.left(icon.size() / 2);
+        QByteArray scrambled = icon;
+        for (qsizetype i = 40; i < scrambled.size() - 12; i += 31)
+            scrambled[i] = char(~scrambled[i]);
+        QTest::newRow("scrambled data") << scrambled;
+        QByteArray huge = icon;
+        // The header claims 65000 × 65000 pixels (its checksum then fails too).
+        huge[16] = 0;
+        huge[17] = 0;
+        huge[18] = char(0xFD);
+        huge[19] = char(0xE8);
+        huge[20] = 0;
+        huge[21] = 0;
+        huge[22] = char(0xFD);
+        huge[23] = char(0xE8);
+        QTest::newRow("absurd size") << huge;
+    }
+
+    void refusesWhatIsNoPng()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(DecodePng(bytes).isNull());
+    }
 };
 
-PROGRAM_TEST_MAIN(JpegPictureTest)
-#include "tst_jpegpicture.moc"
+PROGRAM_TEST_MAIN(PicturesTest)
+#include "tst_pictures.moc"

@@ -1,0 +1,101 @@
+#include "Commons.h"
+#include "ItemBanks.h"
+#include "ProgramTest.h"
+#include "ScriptedDialogs.h"
+#include "Startup.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QWidget* topLevel(const QString& name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+QStringList visibleWindows()
+{
+    QStringList visible;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            visible << widget->objectName();
+    }
+    return visible;
+}
+
+} // namespace
+
+// The whole run after the toolkit is up: banks, catalogue, windows, the
+// message loop and its end.
+class RunStartUpTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aBankFailureIsShownAndEndsTheRun()
+    {
+        ScriptedDialogs dialogs;
+        const QString failure = QStringLiteral("Банк заданий SchoolManager/Professional повреждён");
+        const int status = RunStartUp([&] { return failure; });
+        QCOMPARE(status, 1);
+        QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Error), QStringList({failure}));
+        QCOMPARE(dialogs.shown.size(), 1);
+        QVERIFY(Positions().empty());
+        QVERIFY(!topLevel("AboutForm") && !topLevel("MainForm"));
+    }
+
+    void theRunGoesFromTheSplashToTheMainWindowAndEndsWithIt()
+    {
+        ScriptedDialogs dialogs;
+        QStringList visibleAtStart;
+        QStringList visibleAfterKey;
+        std::size_t positions = 0;
+        bool ranOut = false;
+        // Acts once every window exists, that is, once the message loop runs.
+        QTimer user;
+        user.setInterval(0);
+        connect(&user, &QTimer::timeout, [&] {
+            if (!topLevel("PersonChoiceForm"))
+                return;
+            user.stop();
+            visibleAtStart = visibleWindows();
+            positions = Positions().size();
+            QWidget* splash = topLevel("AboutForm");
+            QVERIFY(splash);
+            QTest::keyClick(splash, Qt::Key_Shift);
+            visibleAfterKey = visibleWindows();
+            // Closing the main window in start mode asks nothing and ends
+            // the program.
+            topLevel("MainForm")->close();
+        });
+        user.start();
+        // Only a guard against a loop that never ends.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [&] {
+            ranOut = true;
+            QCoreApplication::quit();
+        });
+        guard.start(30000);
+
+        const int status = RunStartUp([] { return LoadItemBanks(); });
+        QVERIFY(!ranOut);
+        QCOMPARE(status, 0);
+        QCOMPARE(visibleAtStart, QStringList({"AboutForm"}));
+        QCOMPARE(positions, std::size_t(6));
+        QCOMPARE(visibleAfterKey, QStringList({"MainForm"}));
+        QVERIFY(dialogs.shown.isEmpty());
+        // The windows are gone and the registry is empty again.
+        QVERIFY(Positions().empty());
+        QVERIFY(!topLevel("AboutForm") && !topLevel("MainForm") && !topLevel("TestForm"));
+    }
+};
+
+PROGRAM_TEST_MAIN(RunStartUpTest)
+#include "tst_runstartup.moc"
