@@ -23,11 +23,11 @@ rows="$logs/rows"
 failed=0
 
 # The headline of a benchmark's report: its comparisons with the reference
-# ("... times as long as ..."), else how many of its goals it met, else Qt
+# ("... times as long as ...", "ratio", "limit"), else how many of its goals it met, else Qt
 # Test's RESULT lines (the slowest, when there are many), else its last line.
 headline() {
     awk '
-        / times / { ratios = ratios sep1 $0; sep1 = "; " }
+        / times | ratio [0-9]| limit [0-9]/ { line = $0; sub(/^ +/, "", line); ratios = ratios sep1 line; sep1 = "; " }
         / goal / { goals++; if ($NF == "met") met++ }
         /^RESULT/ {
             name = $0; sub(/^RESULT : [^:]*::/, "", name); sub(/:$/, "", name)
