@@ -14,5 +14,11 @@ ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:check_initialization_order=1:detect
 UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
     "$@"
 status=$?
+# A test that mounts a small file system unmounts it itself; one that
+# crashed cannot, and its mount would keep the sandbox from being removed.
+if [ "$(id -u)" -eq 0 ] && [ -r /proc/self/mounts ]; then
+    awk -v prefix="$sandbox/" 'index($2, prefix) == 1 { print $2 }' /proc/self/mounts | sort -r |
+        while read -r mounted; do umount -l "$mounted" 2>/dev/null; done
+fi
 rm -rf "$sandbox"
 exit $status
