@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -15,8 +16,11 @@ QWidget* dialogParent()
 
 std::unique_ptr<QMessageBox> createBox(QWidget* parent, QMessageBox::Icon icon, const QString& text)
 {
-    auto box = std::make_unique<QMessageBox>(icon, ApplicationTitle(), DisplayText(text), QMessageBox::Ok, parent);
+    auto box =
+        std::make_unique<QMessageBox>(icon, ApplicationTitle(), DisplayText(text), QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        ok->setText(QStringLiteral("OK"));
     box->setWindowModality(Qt::ApplicationModal);
     return box;
 }
@@ -41,6 +45,10 @@ std::unique_ptr<QMessageBox> CreateQuestionBox(QWidget* parent, const QString& q
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(QMessageBox::Yes);
     box->setEscapeButton(QMessageBox::No);
+    // The answers are Russian like every text of the program, with or
+    // without the toolkit's translation.
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("Нет"));
     return box;
 }
 

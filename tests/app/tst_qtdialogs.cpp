@@ -19,6 +19,8 @@ private slots:
         QCOMPARE(box->icon(), QMessageBox::Question);
         QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+        QCOMPARE(box->button(QMessageBox::Yes)->text(), QString("Да"));
+        QCOMPARE(box->button(QMessageBox::No)->text(), QString("Нет"));
         QCOMPARE(box->text(), QString("Сохранить?\nДа или нет"));
         QVERIFY(box->isModal());
     }
