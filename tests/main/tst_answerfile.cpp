@@ -653,7 +653,13 @@ private slots:
         const qint64 elapsed = timer.elapsed();
         QCOMPARE(read.Error, message);
         QCOMPARE(read.Persons.empty(), !message.isEmpty());
-        QVERIFY2(elapsed < 500, qPrintable(QString("%1 ms").arg(elapsed)));
+#ifdef __SANITIZE_ADDRESS__
+        // The sanitizer build checks the outcome; the normal build the speed.
+        const qint64 bound = 3000;
+#else
+        const qint64 bound = 500;
+#endif
+        QVERIFY2(elapsed < bound, qPrintable(QString("%1 ms").arg(elapsed)));
 
 #ifdef __SANITIZE_ADDRESS__
         QSKIP("the address sanitizer's own bookkeeping hides what the reader takes");
