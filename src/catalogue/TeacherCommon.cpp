@@ -117,4 +117,35 @@ void AddTest(TTestGroup& group, const QString& name, const QString& caption, con
     group.AddTest(std::make_unique<TTest>(name, caption, hint, items));
 }
 
+void BuildTeacherPosition(const TTeacherPositionTexts& texts, const TItemBanks& banks)
+{
+    const auto bank = [&](const QString& test) -> const TDynamicStringArray& {
+        return banks.Bank(texts.Module, test);
+    };
+    TPosition& position = TPosition::Create(texts.Name, texts.Title);
+
+    TTestGroup& knowledge = AddGroup(position, u"Knowledge"_s, KnowledgeTabCaption(), KnowledgeTabHint());
+    AddTest(knowledge, u"Professional"_s, u"Тестирование профессионально-технологических и правовых знаний"_s,
+            texts.ProfessionalHint, bank(u"Professional"_s));
+
+    TTestGroup& qualities = AddGroup(position, u"Qualities"_s, QualitiesTabCaption(), QualitiesTabHint());
+    AddTest(qualities, u"Computer science"_s, texts.ComputerScienceCaption, QString(),
+            bank(u"Computer science"_s));
+    AddTest(qualities, u"Lesson value"_s, texts.LessonValueCaption, texts.LessonValueHint,
+            bank(u"Lesson value"_s));
+    AddTest(qualities, u"Psychology 1"_s, texts.Psychology1Caption, QString(), bank(u"Psychology 1"_s));
+    AddTest(qualities, u"Psychology 2"_s, PsychologyTwoCaption(), QString(), Psychology2Bank(banks));
+    if (texts.Psychology3Hint)
+        AddTest(qualities, u"Psychology 3"_s, PsychologyThreeCaption(), *texts.Psychology3Hint,
+                bank(u"Psychology 3"_s));
+    AddTest(qualities, u"Educational process"_s, texts.EducationalProcessCaption, QString(),
+            bank(u"Educational process"_s));
+    if (texts.PedagogicalProblemsCaption)
+        AddTest(qualities, u"Pedagogical problems"_s, *texts.PedagogicalProblemsCaption, QString(),
+                bank(u"Pedagogical problems"_s));
+
+    TTestGroup& rating = AddGroup(position, u"Rating"_s, RatingCaption(), RatingTabHint());
+    AddTest(rating, u"Self rate"_s, RatingCaption(), QString(), bank(u"Self rate"_s));
+}
+
 } // namespace TeacherCommon

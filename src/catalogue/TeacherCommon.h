@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // What the positions share: the bank of stimulus words that "Psychology 2"
 // of the teacher positions and "DSH-4" of the director use, the hints of
 // the three kinds of tab and the instructions common to several teacher
@@ -31,5 +33,26 @@ QString PsychologyThreeCaption();
 TTestGroup& AddGroup(TPosition& position, const QString& name, const QString& caption, const QString& hint);
 void AddTest(TTestGroup& group, const QString& name, const QString& caption, const QString& hint,
              const TDynamicStringArray& items);
+
+// The texts in which the teacher positions differ. All five have the same
+// three tabs and the same tests, except that a position without
+// "Psychology 3" or "Pedagogical problems" leaves those out.
+struct TTeacherPositionTexts
+{
+    QString Module; // the folder of the position's banks
+    QString Name;
+    QString Title;
+    QString ProfessionalHint;
+    QString ComputerScienceCaption;
+    QString LessonValueCaption;
+    QString LessonValueHint;
+    QString Psychology1Caption;
+    std::optional<QString> Psychology3Hint;
+    QString EducationalProcessCaption;
+    std::optional<QString> PedagogicalProblemsCaption;
+};
+
+// Registers a teacher position and builds its tabs and tests.
+void BuildTeacherPosition(const TTeacherPositionTexts& texts, const TItemBanks& banks);
 
 } // namespace TeacherCommon

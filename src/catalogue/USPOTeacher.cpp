@@ -8,33 +8,22 @@ namespace USPOTeacher {
 
 void Build(const TItemBanks& banks)
 {
-    const QString module = u"USPOTeacher"_s;
-    TPosition& position = TPosition::Create(
-        u"Педагогические работники учреждений среднего проф. образования"_s,
-        u"Педагогические работники учреждений среднего проф. образования, преподающие проф. дисциплины"_s);
-
-    TTestGroup& knowledge = AddGroup(position, u"Knowledge"_s, KnowledgeTabCaption(), KnowledgeTabHint());
-    AddTest(knowledge, u"Professional"_s, u"Тестирование профессионально-технологических и правовых знаний"_s,
-            u"УСПО – учреждение среднего профессионального образования"_s,
-            banks.Bank(module, u"Professional"_s));
-
-    TTestGroup& qualities = AddGroup(position, u"Qualities"_s, QualitiesTabCaption(), QualitiesTabHint());
-    AddTest(qualities, u"Computer science"_s, u"Владение ИКТ (мод. для СПО)"_s, QString(),
-            banks.Bank(module, u"Computer science"_s));
-    AddTest(qualities, u"Lesson value"_s, u"Достоинства Вашего занятия (мод.)"_s, LessonValueHintClasses(),
-            banks.Bank(module, u"Lesson value"_s));
-    AddTest(qualities, u"Psychology 1"_s, u"185 (для СПО)"_s, QString(),
-            banks.Bank(module, u"Psychology 1"_s));
-    AddTest(qualities, u"Psychology 2"_s, PsychologyTwoCaption(), QString(), Psychology2Bank(banks));
-    AddTest(qualities, u"Psychology 3"_s, PsychologyThreeCaption(), Psychology3HintStudents(),
-            banks.Bank(module, u"Psychology 3"_s));
-    AddTest(qualities, u"Educational process"_s, u"Элементы учебно-воспитательного процесса (мод.)"_s,
-            QString(), banks.Bank(module, u"Educational process"_s));
-    AddTest(qualities, u"Pedagogical problems"_s, u"Педагогические задачи (для СПО)"_s, QString(),
-            banks.Bank(module, u"Pedagogical problems"_s));
-
-    TTestGroup& rating = AddGroup(position, u"Rating"_s, RatingCaption(), RatingTabHint());
-    AddTest(rating, u"Self rate"_s, RatingCaption(), QString(), banks.Bank(module, u"Self rate"_s));
+    BuildTeacherPosition(
+        {
+            .Module = u"USPOTeacher"_s,
+            .Name = u"Педагогические работники учреждений среднего проф. образования"_s,
+            .Title =
+                u"Педагогические работники учреждений среднего проф. образования, преподающие проф. дисциплины"_s,
+            .ProfessionalHint = u"УСПО – учреждение среднего профессионального образования"_s,
+            .ComputerScienceCaption = u"Владение ИКТ (мод. для СПО)"_s,
+            .LessonValueCaption = u"Достоинства Вашего занятия (мод.)"_s,
+            .LessonValueHint = LessonValueHintClasses(),
+            .Psychology1Caption = u"185 (для СПО)"_s,
+            .Psychology3Hint = Psychology3HintStudents(),
+            .EducationalProcessCaption = u"Элементы учебно-воспитательного процесса (мод.)"_s,
+            .PedagogicalProblemsCaption = u"Педагогические задачи (для СПО)"_s,
+        },
+        banks);
 }
 
 } // namespace USPOTeacher
