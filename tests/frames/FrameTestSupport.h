@@ -10,6 +10,11 @@
 
 #include <memory>
 
+// The thirteen test names that have a frame kind, in the factory's order.
+const QStringList& AllKinds();
+// Strings per item (r x k) of each kind.
+int StringsPerItem(const QString& kind);
+
 // A person, one test and the frame of its kind, built the way the testing
 // window builds them: parent page, Person and Test set, then Prepare.
 struct FrameFixture

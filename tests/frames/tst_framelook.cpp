@@ -64,24 +64,6 @@ QString DesignOf(const QString& kind)
     return kind;
 }
 
-const QStringList& AllKinds()
-{
-    static const QStringList kinds = {"Professional",
-                                      "DSH-1",
-                                      "DSH-2",
-                                      "DSH-3",
-                                      "DSH-4",
-                                      "Computer science",
-                                      "Lesson value",
-                                      "Psychology 1",
-                                      "Psychology 2",
-                                      "Psychology 3",
-                                      "Educational process",
-                                      "Pedagogical problems",
-                                      "Self rate"};
-    return kinds;
-}
-
 // Labels whose width follows their text.
 bool WidthFollowsText(const QString& kind, const QString& name)
 {

@@ -18,24 +18,6 @@ Q_DECLARE_METATYPE(QVector<int>)
 namespace {
 const QString GuardMessage = QStringLiteral("Сначала следует ответить на вопрос");
 
-int StringsPerItem(const QString& kind)
-{
-    static const QHash<QString, int> perItem = {{"Professional", 20},
-                                                {"Pedagogical problems", 16},
-                                                {"Computer science", 6},
-                                                {"DSH-4", 4},
-                                                {"Psychology 2", 4},
-                                                {"DSH-3", 1},
-                                                {"Psychology 1", 1},
-                                                {"Self rate", 1},
-                                                {"DSH-1", 2},
-                                                {"DSH-2", 2},
-                                                {"Psychology 3", 2},
-                                                {"Lesson value", 2},
-                                                {"Educational process", 2}};
-    return perItem.value(kind);
-}
-
 bool HasVariants(const QString& kind)
 {
     return kind == "Professional" || kind == "Pedagogical problems" || kind == "Computer science";

@@ -7,40 +7,6 @@
 Q_DECLARE_METATYPE(QVector<int>)
 
 namespace {
-const QStringList& AllKinds()
-{
-    static const QStringList kinds = {"Professional",
-                                      "DSH-1",
-                                      "DSH-2",
-                                      "DSH-3",
-                                      "DSH-4",
-                                      "Computer science",
-                                      "Lesson value",
-                                      "Psychology 1",
-                                      "Psychology 2",
-                                      "Psychology 3",
-                                      "Educational process",
-                                      "Pedagogical problems",
-                                      "Self rate"};
-    return kinds;
-}
-
-// Strings per item (r x k) of each kind.
-int StringsPerItem(const QString& kind)
-{
-    if (kind == "Professional")
-        return 20;
-    if (kind == "Pedagogical problems")
-        return 16;
-    if (kind == "Computer science")
-        return 6;
-    if (kind == "DSH-4" || kind == "Psychology 2")
-        return 4;
-    if (kind == "DSH-3" || kind == "Psychology 1" || kind == "Self rate")
-        return 1;
-    return 2;
-}
-
 int VariantCount(const QString& kind)
 {
     if (kind == "Professional")
