@@ -38,7 +38,6 @@ const QString resetQuestion =
                    "данные и начать тестирование заново?");
 const QString saveBeforeClosingQuestion =
     QStringLiteral("Сохранить ваши персональные данные и ответы перед закрытием программы?");
-const QString noPersonsMessage = QStringLiteral("Указанный файл не содержит ответов аттестуемых");
 
 const QString desktopFolderMissingError = QStringLiteral("SHGetPathFromIDList failed : invalid pidl");
 const QString chosenFileNotWritableMessage = QStringLiteral("Невозможно сохранить ответы в Файл: ");
@@ -536,12 +535,9 @@ WriteResult TMainForm::WriteAnswerFile(const QString& path)
 void TMainForm::ReadAnswerFile(const QString& path)
 {
     AnswerFile::ReadResult read = AnswerFile::Read(path);
+    // A file without persons is refused too, with its own message.
     if (!read.Error.isEmpty()) {
         ShowMessage(read.Error);
-        return;
-    }
-    if (read.Persons.empty()) {
-        ShowMessage(noPersonsMessage);
         return;
     }
     if (read.Persons.size() == 1) {
