@@ -17,6 +17,8 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const QString answerFileFilter = QStringLiteral("Ответы аттестуемого|*.xml|Все файлы|*.*");
@@ -54,19 +56,10 @@ constexpr int hintVisibleMs = 5000;
 // The restored window: the panel with a small margin around it.
 const QSize restoredSize(TMainForm::FormPanelWidth + 16, TMainForm::FormPanelHeight + 16);
 
-// Russian letters А to я, without Ё and ё.
-bool IsNameLetter(QChar c)
-{
-    return c.unicode() >= 0x0410 && c.unicode() <= 0x044F;
-}
-
+// Names hold Russian letters only; the empty text passes.
 bool IsNameText(const QString& text)
 {
-    for (const QChar c : text) {
-        if (!IsNameLetter(c))
-            return false;
-    }
-    return true;
+    return std::all_of(text.cbegin(), text.cend(), IsRussianLetter);
 }
 
 } // namespace
