@@ -106,10 +106,10 @@ int main(int argc, char* argv[])
 
     BenchHost host;
     TTestForm form(host);
-    std::vector<std::unique_ptr<TPerson>> persons;
+    std::vector<std::shared_ptr<TPerson>> persons;
     const auto newPerson = [&] {
-        persons.push_back(std::make_unique<TPerson>(largest->Name));
-        return persons.back().get();
+        persons.push_back(std::make_shared<TPerson>(largest->Name));
+        return persons.back();
     };
 
     bool met = true;

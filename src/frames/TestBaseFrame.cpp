@@ -42,6 +42,17 @@ void TTestFrame::StoreAnswer(int) {}
 
 void TTestFrame::ShowItem(int) {}
 
+bool TTestFrame::ChooseOption(int)
+{
+    return false;
+}
+
+void TTestFrame::FocusAnswer()
+{
+    setFocus(Qt::OtherFocusReason);
+    focusNextChild();
+}
+
 void TTestFrame::BindArtifact(int count)
 {
     Artifact = nullptr;

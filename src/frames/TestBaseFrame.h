@@ -29,6 +29,13 @@ public:
     virtual void StoreAnswer(int index);
     virtual void ShowItem(int index);
 
+    // Keyboard answering, used by the testing window: picks the option the
+    // frame shows under that number (1, 2, ...), as a click on it would;
+    // false when the frame has no option of that number.
+    virtual bool ChooseOption(int number);
+    // Puts the keyboard focus where the person answers the item shown.
+    virtual void FocusAnswer();
+
     // Finds the person's record for the test (the first with Code equal to
     // Test->Name) or creates it, and makes it hold at least count entries.
     void BindArtifact(int count);

@@ -289,25 +289,10 @@ bool TMainForm::ValidatePersonalData()
     return true;
 }
 
-void TMainForm::BuildTestingWindowFor(TPerson* person)
+void TMainForm::BuildTestingWindow()
 {
-    if (!testingWindow)
-        return;
-    testingWindow->BuildForPerson(person);
-    builtPerson = person;
-    // The build has replaced every frame that referred to an earlier person.
-    if (droppedBuiltPerson.get() != person)
-        droppedBuiltPerson.reset();
-}
-
-void TMainForm::DropCurrentPerson()
-{
-    if (!currentPerson)
-        return;
-    if (currentPerson.get() == builtPerson)
-        droppedBuiltPerson = std::move(currentPerson);
-    else
-        currentPerson.reset();
+    if (testingWindow)
+        testingWindow->BuildForPerson(currentPerson);
 }
 
 void TMainForm::EnterStartMode()
@@ -330,8 +315,8 @@ void TMainForm::StartButtonClick()
         const int index = ui->PositionComboBox->currentIndex();
         if (index < 0 || index >= static_cast<int>(Positions().size()))
             return;
-        currentPerson = std::make_unique<TPerson>(Positions()[static_cast<std::size_t>(index)]->Name);
-        BuildTestingWindowFor(currentPerson.get());
+        currentPerson = std::make_shared<TPerson>(Positions()[static_cast<std::size_t>(index)]->Name);
+        BuildTestingWindow();
     } else if (testingWindow) {
         testingWindow->GoToFirstUnanswered();
     }
@@ -357,7 +342,7 @@ void TMainForm::PositionComboBoxChange(int index)
             return;
         }
     }
-    DropCurrentPerson();
+    currentPerson.reset();
     EnterStartMode();
     ui->ResetButton->hide();
 }
@@ -391,7 +376,6 @@ void TMainForm::ShowPerson(std::unique_ptr<TPerson> person)
     if (!person)
         return;
     ++shownPersons;
-    DropCurrentPerson();
     currentPerson = std::move(person);
     TPerson& shown = *currentPerson;
 
@@ -412,14 +396,14 @@ void TMainForm::ShowPerson(std::unique_ptr<TPerson> person)
         ui->CategoryComboBox->setCurrentIndex(category);
 
     EnterContinueMode();
-    BuildTestingWindowFor(currentPerson.get());
+    BuildTestingWindow();
 }
 
 void TMainForm::ResetButtonClick(QObject* sender)
 {
     if (sender && !AskYesNo(resetQuestion))
         return;
-    DropCurrentPerson();
+    currentPerson.reset();
     ui->LastNameEdit->clear();
     ui->FirstNameEdit->clear();
     ui->PatronymicEdit->clear();

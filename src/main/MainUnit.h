@@ -100,8 +100,7 @@ private:
     void Shape1ContextPopup();
 
     SaveOutcome SaveAnswersWithOutcome();
-    void BuildTestingWindowFor(TPerson* person);
-    void DropCurrentPerson();
+    void BuildTestingWindow();
     void EnterStartMode();
     void EnterContinueMode();
     QString BuildTipHint() const;
@@ -112,11 +111,9 @@ private:
     ITestingWindow* testingWindow = nullptr;
     IPersonChoiceWindow* personChoice = nullptr;
 
-    std::unique_ptr<TPerson> currentPerson;
-    // The testing window refers to the person it was last built for until
-    // its next build; a dropped person is kept here until then.
-    std::unique_ptr<TPerson> droppedBuiltPerson;
-    TPerson* builtPerson = nullptr;
+    // The person of the testing under way, shared with the testing window
+    // built for it.
+    std::shared_ptr<TPerson> currentPerson;
     // Counts ShowPerson calls, so a reader's caller learns whether a person
     // was taken over.
     int shownPersons = 0;

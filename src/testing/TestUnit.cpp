@@ -127,9 +127,13 @@ void TTestForm::SetFrameFactory(FrameFactory factory)
 
 // --- Building -------------------------------------------------------------
 
-void TTestForm::BuildForPerson(TPerson* person)
+void TTestForm::BuildForPerson(std::shared_ptr<TPerson> person)
 {
-    Person = person;
+    // The frames of the earlier build refer to the earlier person: it is
+    // released only once they are gone.
+    std::shared_ptr<TPerson> earlier = std::move(personOwner);
+    personOwner = std::move(person);
+    Person = personOwner.get();
     setWindowIcon(AppIcon());
 
     // The lamp belongs to the window, not to a tab: park it before the tabs

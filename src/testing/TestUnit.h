@@ -36,7 +36,7 @@ public:
     using FrameFactory = std::function<TTestFrame*(const QString& testName, QWidget* parent)>;
     void SetFrameFactory(FrameFactory factory);
 
-    void BuildForPerson(TPerson* person) override;
+    void BuildForPerson(std::shared_ptr<TPerson> person) override;
     void GoToFirstUnanswered() override;
     CompletionResult CheckCompleteness() override;
     void ShowTestingWindow() override;
@@ -47,7 +47,8 @@ public:
     // window stays where it was.
     void Navigate(int group, int test, int item);
 
-    // The person being tested; owned by the main window.
+    // The person being tested, shared with the main window until the next
+    // build.
     TPerson* Person = nullptr;
     // Per group: the test list, or the bold caption label of a one-test group.
     QVector<QWidget*> TestSelectors;
@@ -73,6 +74,9 @@ public:
     // records as they stand to the auto-save file. Public so that a test can
     // tick without waiting a minute.
     void AutoSaveTimerTimer();
+
+private:
+    std::shared_ptr<TPerson> personOwner;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

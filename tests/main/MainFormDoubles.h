@@ -16,9 +16,11 @@
 class FakeTestingWindow : public ITestingWindow
 {
 public:
-    void BuildForPerson(TPerson* person) override
+    void BuildForPerson(std::shared_ptr<TPerson> shared) override
     {
+        TPerson* person = shared.get();
         builds << person;
+        built = std::move(shared);
         if (!person || !person->Position)
             return;
         for (const auto& group : person->Position->Groups) {
@@ -40,6 +42,8 @@ public:
     void ShowTestingWindow() override { ++shows; }
 
     QList<TPerson*> builds;
+    // Held as the real window holds it, until the next build.
+    std::shared_ptr<TPerson> built;
     int firstUnansweredMoves = 0;
     int completenessChecks = 0;
     int shows = 0;

@@ -60,7 +60,7 @@ class TestFormTest : public QObject
     QStringList log;
     std::unique_ptr<FakeHost> host;
     TPosition* battery = nullptr;
-    std::unique_ptr<TPerson> person;
+    std::shared_ptr<TPerson> person;
     std::unique_ptr<TTestForm> form;
 
     template <typename T> T* child(const char* name) const
@@ -128,7 +128,7 @@ class TestFormTest : public QObject
 
     void buildAndShow()
     {
-        form->BuildForPerson(person.get());
+        form->BuildForPerson(person);
         form->ShowTestingWindow();
         QCoreApplication::processEvents();
     }
@@ -193,7 +193,7 @@ private slots:
         log.clear();
         host = std::make_unique<FakeHost>();
         battery = &BuildBatteryPosition();
-        person = std::make_unique<TPerson>(battery->Name);
+        person = std::make_shared<TPerson>(battery->Name);
         host->person = person.get();
         form = std::make_unique<TTestForm>(*host);
         host->window = form.get();
@@ -287,12 +287,12 @@ private slots:
     void iconIsTakenAgainAtEachBuild()
     {
         SetAppIcon(SolidIcon(Qt::red));
-        form->BuildForPerson(person.get());
+        form->BuildForPerson(person);
         QCOMPARE(form->windowIcon().cacheKey(), AppIcon().cacheKey());
         SetAppIcon(SolidIcon(Qt::blue));
         const qint64 blue = AppIcon().cacheKey();
         QVERIFY(form->windowIcon().cacheKey() != blue);
-        form->BuildForPerson(person.get());
+        form->BuildForPerson(person);
         QCOMPARE(form->windowIcon().cacheKey(), blue);
     }
 
@@ -355,7 +355,7 @@ private slots:
 
     void buildShowsTheFirstItemOfTheFirstTab()
     {
-        form->BuildForPerson(person.get());
+        form->BuildForPerson(person);
 
         QVERIFY(!form->isVisible());
         QCOMPARE(form->Person, person.get());
@@ -698,7 +698,7 @@ private slots:
     {
         QFETCH(QList<PlaceRow>, empty);
         QFETCH(QString, expected);
-        form->BuildForPerson(person.get());
+        form->BuildForPerson(person);
         form->Navigate(2, 0, 1);
         fillAnswersExcept(empty);
         shownFrame()->ShowItem(1); // the frame on screen shows the answer read back
@@ -746,7 +746,7 @@ private slots:
         if (visible)
             buildAndShow();
         else
-            form->BuildForPerson(person.get());
+            form->BuildForPerson(person);
         // The first item is answered only on screen: the check stores it
         // before it looks. Only the first of two gaps is named.
         QList<PlaceRow> empty = {{0, 0, 0}};
@@ -846,7 +846,7 @@ private slots:
 
     void closingAHiddenWindowAsksNothing()
     {
-        form->BuildForPerson(person.get());
+        form->BuildForPerson(person);
         QVERIFY(form->close());
         QVERIFY(dialogs->shown.isEmpty());
         QVERIFY(host->calls.isEmpty());
@@ -854,7 +854,7 @@ private slots:
 
     void autoSaveTimerRunsWhileShown()
     {
-        form->BuildForPerson(person.get());
+        form->BuildForPerson(person);
         QVERIFY(!autoSaveTimer()->isActive());
         form->ShowTestingWindow();
         QVERIFY(autoSaveTimer()->isActive());
@@ -949,10 +949,10 @@ private slots:
         QPointer<QLabel> lampBefore = lamp();
 
         TPosition& small = BuildSmallPosition();
-        TPerson second(small.Name);
+        auto second = std::make_shared<TPerson>(small.Name);
         SetAppIcon(SolidIcon(Qt::yellow));
         log.clear();
-        form->BuildForPerson(&second);
+        form->BuildForPerson(second);
 
         for (const QPointer<QWidget>& gone : previous)
             QVERIFY(gone.isNull());
@@ -966,7 +966,7 @@ private slots:
         QCOMPARE(lamp()->toolTip(), QString("Про умения"));
         QCOMPARE(form->windowIcon().cacheKey(), AppIcon().cacheKey());
 
-        QCOMPARE(form->Person, &second);
+        QCOMPARE(form->Person, second.get());
         QCOMPARE(tabs()->count(), 2);
         QCOMPARE(tabs()->tabText(0), QString("Умения"));
         QCOMPARE(tabs()->tabText(1), QString("Итог"));
@@ -975,14 +975,14 @@ private slots:
         QCOMPARE(form->TestSelectors.size(), 2);
         QCOMPARE(form->ItemSelectors.size(), 2);
         QStringList codes;
-        for (const auto& record : second.Artifacts)
+        for (const auto& record : second->Artifacts)
             codes << record->Code;
         QCOMPARE(codes, QStringList({"X", "Y", "Z"}));
         int n = 0;
         for (const auto& group : small.Groups) {
             for (const auto& now : group->Tests) {
                 QCOMPARE(now->Frame, form->Frames[n++]);
-                QCOMPARE(now->Frame->Person, &second);
+                QCOMPARE(now->Frame->Person, second.get());
             }
         }
         QCOMPARE(person->Artifacts.size(), size_t(5));
@@ -1005,9 +1005,9 @@ private slots:
 
     void rebuildForTheSamePersonReusesItsRecords()
     {
-        form->BuildForPerson(person.get());
+        form->BuildForPerson(person);
         answersOf(1, 1)[2] = "сохранено";
-        form->BuildForPerson(person.get());
+        form->BuildForPerson(person);
         QCOMPARE(person->Artifacts.size(), size_t(5));
         QCOMPARE(answersOf(1, 1)[2], QString("сохранено"));
         QCOMPARE(form->Frames.size(), 5);
@@ -1035,7 +1035,7 @@ private slots:
         QFETCH(int, builtItems);
         form->SetFrameFactory(FakeFrameFactory(log, {unknown}));
 
-        form->BuildForPerson(person.get());
+        form->BuildForPerson(person);
 
         QCOMPARE(dialogs->texts(Kind::Message), QStringList({"Неизвестный тест: " + unknown}));
         QCOMPARE(tabs()->count(), tabCount);

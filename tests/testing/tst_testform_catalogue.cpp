@@ -47,10 +47,10 @@ private slots:
         TPosition& chosen = *Positions().at(position);
         ScriptedDialogs dialogs;
         FakeHost host;
-        TPerson person(chosen.Name);
+        auto person = std::make_shared<TPerson>(chosen.Name);
         TTestForm form(host);
         host.window = &form;
-        form.BuildForPerson(&person);
+        form.BuildForPerson(person);
         QVERIFY(dialogs.shown.isEmpty());
 
         // One tab per group, one record per test, in catalogue order.
@@ -71,13 +71,13 @@ private slots:
             for (const auto& test : group.Tests) {
                 names << test->Name;
                 QVERIFY(test->Frame);
-                QCOMPARE(test->Frame->Person, &person);
+                QCOMPARE(test->Frame->Person, person.get());
                 QCOMPARE(test->Frame->Test, test.get());
                 QCOMPARE(test->Frame->parentWidget(), tabs->widget(g));
                 places += int(test->Frame->Artifact->Answers.size());
             }
         }
-        for (const auto& record : person.Artifacts)
+        for (const auto& record : person->Artifacts)
             codes << record->Code;
         QCOMPARE(codes, names);
         QCOMPARE(places, 2 * int(names.size()));
@@ -125,7 +125,7 @@ private slots:
                  QStringList({"Вы ответили на все вопросы!\rСохранить ваши ответы?"}));
         QCOMPARE(host.calls, QStringList({"SaveAnswers", "ShowMainWindow"}));
         QVERIFY(!form.isVisible());
-        for (const auto& record : person.Artifacts) {
+        for (const auto& record : person->Artifacts) {
             for (const QString& answer : record->Answers)
                 QVERIFY2(!answer.isEmpty(), qPrintable(record->Code));
         }
@@ -137,21 +137,21 @@ private slots:
         ScriptedDialogs dialogs;
         FakeHost host;
         TPosition& teacher = *Positions().at(1);
-        TPerson person(teacher.Name);
+        auto person = std::make_shared<TPerson>(teacher.Name);
         // As read from a file: every record there before the build, two
         // items without an answer.
         for (const auto& group : teacher.Groups) {
             for (const auto& test : group->Tests) {
                 auto record = std::make_unique<TArtifact>(test->Name, 2);
                 record->Answers.fill("1");
-                person.AddArtifact(std::move(record));
+                person->AddArtifact(std::move(record));
             }
         }
-        person.Artifacts[0]->Answers[1].clear();
-        person.Artifacts[4]->Answers[0].clear();
+        person->Artifacts[0]->Answers[1].clear();
+        person->Artifacts[4]->Answers[0].clear();
         TTestForm form(host);
-        form.BuildForPerson(&person);
-        QCOMPARE(person.Artifacts.size(), size_t(9));
+        form.BuildForPerson(person);
+        QCOMPARE(person->Artifacts.size(), size_t(9));
 
         QCOMPARE(form.CheckCompleteness(), crContinue);
         QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Message),
@@ -166,10 +166,10 @@ private slots:
         FakeHost host;
         TPosition& teacher = *Positions().at(1);
         TPosition& director = *Positions().at(0);
-        auto first = std::make_unique<TPerson>(teacher.Name);
-        TPerson second(director.Name);
+        auto first = std::make_shared<TPerson>(teacher.Name);
+        auto second = std::make_shared<TPerson>(director.Name);
         TTestForm form(host);
-        form.BuildForPerson(first.get());
+        form.BuildForPerson(first);
         form.ShowTestingWindow();
         form.Navigate(1, 6, 1);
         QCOMPARE(PlaceOf(form), QString("1 6 1"));
@@ -177,7 +177,7 @@ private slots:
         dialogs.answerNo();
         QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
 
-        form.BuildForPerson(&second);
+        form.BuildForPerson(second);
         // The main window drops the first person once the window is rebuilt.
         first.reset();
 
@@ -189,7 +189,7 @@ private slots:
         }
         QCOMPARE(form.Frames.size(), 5);
         QCOMPARE(form.findChildren<TTestFrame*>().size(), 5);
-        QCOMPARE(second.Artifacts.size(), size_t(5));
+        QCOMPARE(second->Artifacts.size(), size_t(5));
         form.ShowTestingWindow();
         auto* next = form.findChild<QPushButton*>("NextButton");
         int moves = 0;

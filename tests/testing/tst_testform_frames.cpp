@@ -105,10 +105,10 @@ private slots:
         ScriptedDialogs dialogs;
         FakeHost host;
         TPosition& position = BuildEveryKindPosition();
-        TPerson person(position.Name);
+        auto person = std::make_shared<TPerson>(position.Name);
         {
             TTestForm form(host);
-            form.BuildForPerson(&person);
+            form.BuildForPerson(person);
 
             QVERIFY(dialogs.shown.isEmpty());
             QCOMPARE(form.Frames.size(), Kinds().size());
@@ -122,13 +122,13 @@ private slots:
                     QCOMPARE(frame, form.Frames[n]);
                     QCOMPARE(frame->pos(), QPoint(14, 55));
                     QCOMPARE(frame->isHidden(), n != 0);
-                    QCOMPARE(person.Artifacts[n]->Code, kind.name);
-                    QCOMPARE(frame->Artifact, person.Artifacts[n].get());
+                    QCOMPARE(person->Artifacts[n]->Code, kind.name);
+                    QCOMPARE(frame->Artifact, person->Artifacts[n].get());
                     QCOMPARE(frame->Artifact->Answers.size(), 2);
                     ++n;
                 }
             }
-            QCOMPARE(int(person.Artifacts.size()), n);
+            QCOMPARE(int(person->Artifacts.size()), n);
         }
     }
 
@@ -139,11 +139,11 @@ private slots:
         ScriptedDialogs dialogs;
         FakeHost host;
         TPosition& position = BuildEveryKindPosition();
-        TPerson person(position.Name);
+        auto person = std::make_shared<TPerson>(position.Name);
         {
             TTestForm form(host);
             host.window = &form;
-            form.BuildForPerson(&person);
+            form.BuildForPerson(person);
             form.ShowTestingWindow();
             QCoreApplication::processEvents();
             auto* next = form.findChild<QPushButton*>("NextButton");
@@ -170,7 +170,7 @@ private slots:
             QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Question),
                      QStringList({"Вы ответили на все вопросы!\rСохранить ваши ответы?"}));
             QCOMPARE(host.calls, QStringList({"SaveAnswers", "ShowMainWindow"}));
-            for (const auto& record : person.Artifacts) {
+            for (const auto& record : person->Artifacts) {
                 for (const QString& answer : record->Answers)
                     QVERIFY2(!answer.isEmpty(), qPrintable(record->Code));
             }
