@@ -41,7 +41,7 @@ public:
     }
     bool AskYesNo(const QString&) override { return false; }
     void ShowError(const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-    QString GetOpenFileName(const QString&) override { return QString(); }
+    QString GetOpenFileName(const QString&, const QString&) override { return QString(); }
     QString GetSaveFileName(const QString&, const QString&) override { return QString(); }
 };
 

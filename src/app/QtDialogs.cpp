@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -70,9 +71,12 @@ QString QtFileFilter(const QString& filter)
     return choices.join(QStringLiteral(";;"));
 }
 
-std::unique_ptr<QFileDialog> CreateOpenDialog(QWidget* parent, const QString& filter)
+std::unique_ptr<QFileDialog> CreateOpenDialog(QWidget* parent, const QString& filter,
+                                              const QString& startFolder)
 {
     auto dialog = std::make_unique<QFileDialog>(parent, ApplicationTitle());
+    if (!startFolder.isEmpty() && QFileInfo(startFolder).isDir())
+        dialog->setDirectory(startFolder);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(QtFileFilter(filter));
@@ -106,9 +110,9 @@ void QtDialogs::ShowError(const QString& text)
     CreateErrorBox(dialogParent(), text)->exec();
 }
 
-QString QtDialogs::GetOpenFileName(const QString& filter)
+QString QtDialogs::GetOpenFileName(const QString& filter, const QString& startFolder)
 {
-    auto dialog = CreateOpenDialog(dialogParent(), filter);
+    auto dialog = CreateOpenDialog(dialogParent(), filter, startFolder);
     return selectedFile(*dialog).value(0);
 }
 

@@ -16,7 +16,7 @@ public:
     void ShowMessage(const QString& text) override;
     bool AskYesNo(const QString& question) override;
     void ShowError(const QString& text) override;
-    QString GetOpenFileName(const QString& filter) override;
+    QString GetOpenFileName(const QString& filter, const QString& startFolder) override;
     QString GetSaveFileName(const QString& presetFileName, const QString& filter) override;
 };
 
@@ -25,7 +25,8 @@ public:
 std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* parent, const QString& text);
 std::unique_ptr<QMessageBox> CreateQuestionBox(QWidget* parent, const QString& question);
 std::unique_ptr<QMessageBox> CreateErrorBox(QWidget* parent, const QString& text);
-std::unique_ptr<QFileDialog> CreateOpenDialog(QWidget* parent, const QString& filter);
+std::unique_ptr<QFileDialog> CreateOpenDialog(QWidget* parent, const QString& filter,
+                                              const QString& startFolder = QString());
 std::unique_ptr<QFileDialog> CreateSaveDialog(QWidget* parent, const QString& presetFileName,
                                               const QString& filter);
 

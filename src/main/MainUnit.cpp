@@ -366,7 +366,7 @@ void TMainForm::SaveButtonClick()
 
 void TMainForm::LoadButtonClick()
 {
-    const QString path = Dialogs().GetOpenFileName(answerFileFilter);
+    const QString path = Dialogs().GetOpenFileName(answerFileFilter, QString());
     if (!path.isEmpty())
         ReadAnswerFile(path);
 }

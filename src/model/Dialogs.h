@@ -17,8 +17,9 @@ public:
     virtual bool AskYesNo(const QString& question) = 0;
     // Error box with the description of a failure.
     virtual void ShowError(const QString& text) = 0;
-    // Open-file dialog; empty when the user cancels.
-    virtual QString GetOpenFileName(const QString& filter) = 0;
+    // Open-file dialog starting in startFolder (the system's choice when it
+    // is empty or missing); empty when the user cancels.
+    virtual QString GetOpenFileName(const QString& filter, const QString& startFolder) = 0;
     // Save-file dialog with the file name preset (no folder) and no question
     // about overwriting; empty when the user cancels.
     virtual QString GetSaveFileName(const QString& presetFileName, const QString& filter) = 0;

@@ -45,7 +45,7 @@ private slots:
         const int status = RunStartUp([&] { return failure; });
         QCOMPARE(status, 1);
         QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Error), QStringList({failure}));
-        QCOMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(dialogs.shown().size(), 1);
         QVERIFY(Positions().empty());
         QVERIFY(!topLevel("AboutForm") && !topLevel("MainForm"));
     }
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(visibleAtStart, QStringList({"AboutForm"}));
         QCOMPARE(positions, std::size_t(6));
         QCOMPARE(visibleAfterKey, QStringList({"MainForm"}));
-        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY(dialogs.shown().isEmpty());
         // The windows are gone and the registry is empty again.
         QVERIFY(Positions().empty());
         QVERIFY(!topLevel("AboutForm") && !topLevel("MainForm") && !topLevel("TestForm"));

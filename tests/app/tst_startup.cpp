@@ -147,7 +147,7 @@ private slots:
     void withoutAutoSaveTheMainWindowComesAtOnce()
     {
         handOver();
-        QVERIFY(dialogs->shown.isEmpty());
+        QVERIFY(dialogs->shown().isEmpty());
         QVERIFY(!windows->AboutForm().isVisible());
         QVERIFY(windows->MainForm().isVisible());
         QCOMPARE(find<QPushButton>(windows->MainForm(), "StartButton")->text(),
@@ -221,7 +221,7 @@ private slots:
         type(find<QLineEdit>(mainForm, "PatronymicEdit"), "Ильич");
         type(find<QLineEdit>(mainForm, "OrganizationEdit"), "Школа 3");
         QTest::mouseClick(find<QPushButton>(mainForm, "StartButton"), Qt::LeftButton);
-        QVERIFY(dialogs->shown.isEmpty());
+        QVERIFY(dialogs->shown().isEmpty());
         QVERIFY(windows->TestForm().isVisible());
         QCOMPARE(windows->TestForm().windowIcon().cacheKey(), icon);
 

@@ -10,12 +10,28 @@ ScriptedDialogs::ScriptedDialogs()
 ScriptedDialogs::~ScriptedDialogs()
 {
     InstallDialogs(nullptr);
+    for (qsizetype i = seen; i < boxes.size(); ++i) {
+        const Shown& box = boxes[i];
+        if (box.kind == Kind::Message || box.kind == Kind::Error) {
+            const QString what =
+                box.kind == Kind::Message ? QStringLiteral("message") : QStringLiteral("error");
+            QTest::qFail(qPrintable(QStringLiteral("Unexpected %1: %2").arg(what, box.text)), __FILE__,
+                         __LINE__);
+            return;
+        }
+    }
+}
+
+const QList<ScriptedDialogs::Shown>& ScriptedDialogs::shown() const
+{
+    seen = boxes.size();
+    return boxes;
 }
 
 QStringList ScriptedDialogs::texts() const
 {
     QStringList result;
-    for (const auto& box : shown)
+    for (const auto& box : shown())
         result << box.text;
     return result;
 }
@@ -23,7 +39,7 @@ QStringList ScriptedDialogs::texts() const
 QStringList ScriptedDialogs::texts(Kind kind) const
 {
     QStringList result;
-    for (const auto& box : shown) {
+    for (const auto& box : shown()) {
         if (box.kind == kind)
             result << box.text;
     }
@@ -32,17 +48,19 @@ QStringList ScriptedDialogs::texts(Kind kind) const
 
 void ScriptedDialogs::clear()
 {
-    shown.clear();
+    boxes.clear();
+    seen = 0;
     savePresets.clear();
+    openStartFolders.clear();
     questionAnswers.clear();
     fileAnswers.clear();
 }
 
 void ScriptedDialogs::record(Kind kind, const QString& text)
 {
-    shown.append({kind, text});
+    boxes.append({kind, text});
     if (whileShown)
-        whileShown(shown.last());
+        whileShown(boxes.last());
 }
 
 void ScriptedDialogs::ShowMessage(const QString& text)
@@ -65,9 +83,10 @@ void ScriptedDialogs::ShowError(const QString& text)
     record(Kind::Error, text);
 }
 
-QString ScriptedDialogs::GetOpenFileName(const QString& filter)
+QString ScriptedDialogs::GetOpenFileName(const QString& filter, const QString& startFolder)
 {
     record(Kind::OpenFile, filter);
+    openStartFolders << startFolder;
     if (fileAnswers.isEmpty()) {
         QTest::qFail("Unexpected open-file dialog", __FILE__, __LINE__);
         return QString();

@@ -10,13 +10,23 @@
 #include <functional>
 
 // The test double of the dialog seam: records every box the program shows
-// and answers questions and file dialogs from queues. A box that the test
-// did not script fails the running test (instead of hanging on a modal box).
-// Installs itself on construction and uninstalls on destruction.
+// and answers questions and file dialogs from queues. A question or file
+// dialog that the test did not script fails the running test (instead of
+// hanging on a modal box); a message or error box that the test never looked
+// at (through shown() or texts()) fails it when the double goes, so no box
+// slips by unnoticed. Installs itself on construction and uninstalls on
+// destruction.
 class ScriptedDialogs : public IDialogs
 {
 public:
-    enum class Kind { Message, Question, Error, OpenFile, SaveFile };
+    enum class Kind
+    {
+        Message,
+        Question,
+        Error,
+        OpenFile,
+        SaveFile
+    };
     struct Shown
     {
         Kind kind;
@@ -35,11 +45,14 @@ public:
     // Runs while a box is "open", as the user's other actions could then.
     std::function<void(const Shown&)> whileShown;
 
-    QList<Shown> shown;
-    // The texts of all boxes shown, in order.
+    // Every box shown, in order; looking counts as having seen them all.
+    const QList<Shown>& shown() const;
+    // The texts of all boxes shown, in order (seen, as with shown()).
     QStringList texts() const;
-    // The texts of the boxes of one kind.
+    // The texts of the boxes of one kind (seen, as with shown()).
     QStringList texts(Kind kind) const;
+    // The start folders the open dialogs were opened with.
+    QStringList openStartFolders;
     // The preset file names the save dialogs were opened with.
     QStringList savePresets;
     // True when every scripted answer was used.
@@ -49,12 +62,15 @@ public:
     void ShowMessage(const QString& text) override;
     bool AskYesNo(const QString& question) override;
     void ShowError(const QString& text) override;
-    QString GetOpenFileName(const QString& filter) override;
+    QString GetOpenFileName(const QString& filter, const QString& startFolder) override;
     QString GetSaveFileName(const QString& presetFileName, const QString& filter) override;
 
 private:
     void record(Kind kind, const QString& text);
 
+    QList<Shown> boxes;
+    // How many of boxes the test has looked at.
+    mutable qsizetype seen = 0;
     QQueue<bool> questionAnswers;
     QQueue<QString> fileAnswers;
     IDialogs* previous = nullptr;

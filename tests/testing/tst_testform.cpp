@@ -479,7 +479,7 @@ private slots:
         QTest::keyClick(shownFrame()->AnswerEdit, Qt::Key_Return);
         QCOMPARE(newLogSince(mark), QStringList());
         QCOMPARE(place(), PlaceText(2, 0, 1));
-        QVERIFY(dialogs->shown.isEmpty());
+        QVERIFY(dialogs->shown().isEmpty());
     }
 
     // However the last item is reached, "Далее" is off there and on
@@ -705,7 +705,7 @@ private slots:
 
         form->GoToFirstUnanswered();
         QCOMPARE(place(), expected);
-        QVERIFY(dialogs->shown.isEmpty());
+        QVERIFY(dialogs->shown().isEmpty());
     }
 
     void checkCompleteness_data()
@@ -763,11 +763,11 @@ private slots:
 
         QCOMPARE(answersOf(0, 0)[0], QString("на экране"));
         if (kind < 0) {
-            QVERIFY(dialogs->shown.isEmpty());
+            QVERIFY(dialogs->shown().isEmpty());
         } else {
-            QCOMPARE(dialogs->shown.size(), 1);
-            QCOMPARE(int(dialogs->shown[0].kind), kind);
-            QCOMPARE(dialogs->shown[0].text, text);
+            QCOMPARE(dialogs->shown().size(), 1);
+            QCOMPARE(int(dialogs->shown()[0].kind), kind);
+            QCOMPARE(dialogs->shown()[0].text, text);
         }
         QVERIFY(dialogs->allAnswersUsed());
         QCOMPARE(place(), placeAfter);
@@ -848,7 +848,7 @@ private slots:
     {
         form->BuildForPerson(person);
         QVERIFY(form->close());
-        QVERIFY(dialogs->shown.isEmpty());
+        QVERIFY(dialogs->shown().isEmpty());
         QVERIFY(host->calls.isEmpty());
     }
 
@@ -889,7 +889,7 @@ private slots:
         QCOMPARE(host->written.size(), 1);
         QCOMPARE(host->written[0][0], QStringList({"первый", ""}));
         QCOMPARE(newLogSince(mark), QStringList());
-        QVERIFY(dialogs->shown.isEmpty());
+        QVERIFY(dialogs->shown().isEmpty());
 
         QTest::mouseClick(nextButton(), Qt::LeftButton);
         form->AutoSaveTimerTimer();
@@ -921,7 +921,7 @@ private slots:
         dialogs->whileShown = nullptr;
         form->AutoSaveTimerTimer();
         QCOMPARE(host->written.size(), 2);
-        QCOMPARE(dialogs->shown.size(), 1);
+        QCOMPARE(dialogs->shown().size(), 1);
     }
 
     void rebuildForAnotherPersonLeavesNothingBehind()

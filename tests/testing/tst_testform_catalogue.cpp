@@ -51,7 +51,7 @@ private slots:
         TTestForm form(host);
         host.window = &form;
         form.BuildForPerson(person);
-        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY(dialogs.shown().isEmpty());
 
         // One tab per group, one record per test, in catalogue order.
         auto* tabs = form.findChild<QTabWidget*>("TestGroupsControl");

@@ -110,7 +110,7 @@ private slots:
             TTestForm form(host);
             form.BuildForPerson(person);
 
-            QVERIFY(dialogs.shown.isEmpty());
+            QVERIFY(dialogs.shown().isEmpty());
             QCOMPARE(form.Frames.size(), Kinds().size());
             int n = 0;
             for (const auto& group : position.Groups) {
