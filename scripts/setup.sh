@@ -11,6 +11,7 @@ for group in "$@"; do
     case "$group" in
     bench) packages="$packages libxml2-utils xvfb xdotool x11-utils time" ;;
     fuzz) packages="$packages clang libclang-rt-dev" ;;
+    lint) packages="$packages clang-format clang-tidy" ;;
     *) echo "setup.sh: unknown package group '$group'" >&2; exit 2 ;;
     esac
 done

@@ -66,7 +66,8 @@ private slots:
         QBENCHMARK
         {
             for (const QByteArray& data : files) {
-                const QJsonArray records = QJsonDocument::fromJson(data).object().value("records").toArray();
+                const QJsonArray records =
+                    QJsonDocument::fromJson(data).object().value(QLatin1String("records")).toArray();
                 for (const QJsonValue& record : records) {
                     for (const QJsonValue& text : record.toArray())
                         strings += text.toString().size();

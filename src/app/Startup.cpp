@@ -21,10 +21,7 @@
 class SplashHandOver : public ISplashHost
 {
 public:
-    SplashHandOver(TMainForm& mainForm, const TPersonChoiceForm& personChoice)
-        : mainForm(mainForm), personChoice(personChoice)
-    {
-    }
+    SplashHandOver(TMainForm& main, const TPersonChoiceForm& choice) : mainForm(main), personChoice(choice) {}
 
     void OfferResume() override { mainForm.OfferResume(); }
 
@@ -65,7 +62,7 @@ namespace {
 class ExposeWaiter : public QObject
 {
 public:
-    explicit ExposeWaiter(QWindow* window) : window(window) {}
+    explicit ExposeWaiter(QWindow* shown) : window(shown) {}
 
     void Wait()
     {

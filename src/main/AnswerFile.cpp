@@ -373,10 +373,10 @@ std::optional<int> ToInteger(QStringView text)
 class TCodeUnits
 {
 public:
-    explicit TCodeUnits(const QByteArray& bytes) : bytes(bytes)
+    explicit TCodeUnits(const QByteArray& raw) : bytes(raw)
     {
-        const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-        const qsizetype size = bytes.size();
+        const auto* data = reinterpret_cast<const unsigned char*>(raw.constData());
+        const qsizetype size = raw.size();
         auto starts = [&](std::initializer_list<unsigned char> prefix) {
             return size >= qsizetype(prefix.size()) && std::equal(prefix.begin(), prefix.end(), data);
         };
@@ -506,8 +506,8 @@ bool ExceedsParserLimits(const TCodeUnits& units)
 class TReader
 {
 public:
-    explicit TReader(const QByteArray& contents)
-        : contents(contents), units(this->contents), source(&this->contents)
+    explicit TReader(const QByteArray& fileContents)
+        : contents(fileContents), units(contents), source(&contents)
     {
         // Through a device the parser decodes a few kilobytes at a time; given
         // the bytes it would decode the whole file into one string first.

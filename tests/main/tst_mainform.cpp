@@ -706,7 +706,8 @@ void TestMainForm::reset()
     // the empty text, not to the earlier name.
     type(w.edit("LastNameEdit"), QStringLiteral("-"));
     QCOMPARE(w.edit("LastNameEdit")->text(), QString());
-    QCOMPARE(w.dialogs.texts().last(), QStringLiteral("Вводите фамилию, имя и отчество только русскими буквами!"));
+    QCOMPARE(w.dialogs.texts().last(),
+             QStringLiteral("Вводите фамилию, имя и отчество только русскими буквами!"));
 }
 
 void TestMainForm::closing_data()
