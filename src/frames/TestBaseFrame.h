@@ -44,9 +44,9 @@ public:
     int ItemCount() const { return itemCount; }
 
 protected:
-    // Every zero entry of Artifact->Variants becomes a uniform draw of 1..k;
+    // Every zero entry of Artifact->Variants becomes a uniform draw of 1..count;
     // entries already drawn (or read from a file) stay.
-    void DrawVariants(int variantCount);
+    void DrawVariants(int count);
 
     // What every kind's Prepare starts with: the item count from the record
     // layout of the kind that Test->Name selects (none for a name that
