@@ -85,6 +85,23 @@ private slots:
         }
     }
 
+    // The layout comes from the kind the test's name selects, never from the
+    // frame: a name that selects no kind (here only in letter case) has no items.
+    void nameOfNoKindGivesNoItems()
+    {
+        TPerson person(Positions().front()->Name);
+        TTest test(u"professional"_s, u"Тест"_s, QString(),
+                   ItemBanks().Bank(u"SchoolManager"_s, u"Professional"_s));
+        QWidget host;
+        TTestFrame* frame = CreateTestFrame(u"Professional"_s, &host);
+        frame->Person = &person;
+        frame->Test = &test;
+        frame->Prepare();
+        QCOMPARE(frame->ItemCount(), 0);
+        QVERIFY(frame->Artifact);
+        QCOMPARE(frame->Artifact->Answers.size(), 0);
+    }
+
     void everyTestShowsTwoItems_data()
     {
         QTest::addColumn<int>("position");

@@ -253,7 +253,7 @@ private slots:
             QString withoutPairs = text;
             withoutPairs.remove(u"\r\n"_s);
             QVERIFY2(!withoutPairs.contains(u'\r'), where.constData());
-            const bool isTaskText = test == u"Computer science"_s && index % recordSize == 1;
+            const bool isTaskText = FindTestKind(test)->Roles.at(index % recordSize) == u"task"_s;
             if (!isTaskText)
                 QVERIFY2(!withoutPairs.contains(u'\n'), where.constData());
         }
@@ -270,8 +270,7 @@ private slots:
         if (module == u"UDODTeacher"_s && test == u"Computer science"_s)
             items = items.mid(0, 6);
         const int recordSize = RecordSizeOf(test);
-        const bool coded =
-            test == u"Professional"_s || test == u"Computer science"_s || test == u"Pedagogical problems"_s;
+        const bool coded = FindTestKind(test)->RoleIndex(CodeRoleName) == 0;
 
         if (!coded && test != u"Psychology 2"_s) {
             // Statements, phrases and rating points: every string is an item text.
