@@ -49,8 +49,8 @@ private slots:
         QCOMPARE(banks.Count(), 43);
     }
 
-    // For comparison: Qt's own parser taking the strings out of the same
-    // files, without any checks.
+    // For comparison: Qt's parser alone taking the strings out of the same
+    // files, without the loader's checks.
     void qtJsonParserOnTheSameBanks()
     {
         QVERIFY(LoadItemBanks().isEmpty()); // makes the resources available
