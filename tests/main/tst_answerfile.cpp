@@ -331,6 +331,9 @@ private slots:
             << "second-no-patronymic.xml" << format + "не указано отчество аттестуемого";
         QTest::newRow("no organization") << "no-organization.xml" << format + "не указана организация";
         QTest::newRow("no position") << "no-position.xml" << format + "не указана должность аттестуемого";
+        // The organization is checked before the position.
+        QTest::newRow("no position, no organization")
+            << "no-position-no-organization.xml" << format + "не указана организация";
         QTest::newRow("no category") << "no-category.xml" << format + "не указана категория";
         QTest::newRow("position with a trailing blank")
             << "position-trailing-blank.xml" << format + "неизвестная должность \"" + Teacher + " \"";
@@ -458,10 +461,8 @@ private slots:
                                                   << "plain.txt";
         QTest::newRow("target is a folder") << "folder"
                                             << "folder/inside.xml";
-        // The file fits the system's name limit, the name it is renamed from
-        // does not: the failure comes at the very end.
-        QTest::newRow("no room for the temporary name")
-            << QString(250, 'a') + ".xml" << QString(250, 'a') + ".xml";
+        QTest::newRow("name beyond the system's limit") << QString(252, 'a') + ".xml"
+                                                        << "";
         QTest::newRow("folder is immutable") << "locked/answers.xml"
                                              << "locked/answers.xml";
     }
@@ -514,17 +515,36 @@ private slots:
         QCOMPARE(after, before);
     }
 
+    // The new file takes the earlier one's place whole, readable by its owner
+    // only, and nothing else is left in the folder; also for a name as long
+    // as names can be, whose temporary file must fit as well.
+    void writeReplacesAnEarlierFileWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("short name") << "answers.xml";
+        const QString longest = QString(125, QChar(u'Ш')) + "a.xml";
+        QCOMPARE(longest.toUtf8().size(), 255);
+        QTest::newRow("255 bytes") << longest;
+    }
     void writeReplacesAnEarlierFileWhole()
     {
+        QFETCH(QString, name);
         QTemporaryDir folder;
-        const QString path = folder.filePath("answers.xml");
+        const QString path = folder.filePath(name);
         QVERIFY(WriteBytes(path, QByteArray(100000, 'x')));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
         TPerson person(Director);
         const TPersonalData data{"Иван", "Петров", "Сергеевич", "Школа", "", "Высшая"};
-        QVERIFY(AnswerFile::Write(path, data, person).Succeeded);
+        const WriteResult result = AnswerFile::Write(path, data, person);
+        QVERIFY2(result.Succeeded, qPrintable(result.ErrorDescription));
         QCOMPARE(FileBytes(path), AnswerFile::Contents(data, person));
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-                 QStringList{"answers.xml"});
+                 QStringList{name});
+        struct stat status
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, mode_t(0600));
     }
 
     void readAfterRefusalStillWrites()
