@@ -1,5 +1,7 @@
 #include "AnswerFile.h"
+#include "PeakMemory.h"
 #include "ProgramTest.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -7,15 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstring>
-
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <malloc.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -28,20 +25,6 @@ const QString Additional = "Педагог дополнительного обр
 QString Fixture(const QString& name)
 {
     return QStringLiteral(TEST_SOURCE_DIR "/fixtures/") + name;
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 std::unique_ptr<TArtifact> Artifact(const QString& code, const QStringList& answers,
@@ -74,50 +57,6 @@ QString Summary(const std::vector<std::unique_ptr<TPerson>>& persons)
         lines << parts.join('|');
     }
     return lines.join('\n');
-}
-
-long StatusKilobytes(const char* field)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(std::strlen(field))).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-// Peak memory, in bytes, that work adds to the process. Measured in a child
-// with the peak reset and the heap trimmed first, so that neither what this
-// process already holds nor earlier cases count; -1 where the system cannot
-// tell.
-template <typename Work> long PeakGrowth(Work work)
-{
-    int channel[2];
-    if (pipe(channel) != 0)
-        return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        malloc_trim(0);
-        long growth = -1;
-        const int clear = ::open("/proc/self/clear_refs", O_WRONLY);
-        if (clear >= 0 && ::write(clear, "5", 1) == 1) {
-            const long before = StatusKilobytes("VmRSS:");
-            work();
-            growth = (StatusKilobytes("VmHWM:") - before) * 1024;
-        }
-        [[maybe_unused]] const auto written = ::write(channel[1], &growth, sizeof growth);
-        _exit(0);
-    }
-    ::close(channel[1]);
-    long growth = -1;
-    if (::read(channel[0], &growth, sizeof growth) != sizeof growth)
-        growth = -1;
-    ::close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return growth;
 }
 
 // Sets or clears the immutable attribute, which stops even root from
@@ -684,7 +623,7 @@ private slots:
 #ifdef __SANITIZE_ADDRESS__
         QSKIP("the address sanitizer's own bookkeeping hides what the reader takes");
 #endif
-        const long growth = PeakGrowth([&contents] { AnswerFile::Parse(contents); });
+        const long growth = PeakMemoryGrowth([&contents] { AnswerFile::Parse(contents); });
         if (growth < 0)
             QSKIP("this system cannot measure the peak memory of a process");
         QVERIFY2(growth < 10 * contents.size() + (4 << 20),

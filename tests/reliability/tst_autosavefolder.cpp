@@ -3,6 +3,7 @@
 #include "AnswerStorage.h"
 #include "FullTesting.h"
 #include "ProgramTest.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,14 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-mode_t ModeOf(const QString& path)
-{
-    struct stat status
-    {
-    };
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : mode_t(0);
-}
 
 // The user's own folder of local application data, as the test runner sets
 // it up.

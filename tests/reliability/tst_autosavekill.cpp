@@ -2,6 +2,7 @@
 #include "FullTesting.h"
 #include "MountedFolder.h"
 #include "ProgramTest.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,18 +21,6 @@
 namespace {
 
 const QString WriterPath = QStringLiteral(TEST_BINARY_DIR "/autosave_writer");
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System,
-                                  QDir::Name);
-}
 
 // What one run of the writer printed before it ended.
 struct TRun

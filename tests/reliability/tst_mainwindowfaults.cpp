@@ -8,6 +8,7 @@
 #include "PersonChoice.h"
 #include "ProgramTest.h"
 #include "ScriptedDialogs.h"
+#include "TestFiles.h"
 #include "TestUnit.h"
 
 #include <QAbstractItemView>
@@ -43,60 +44,6 @@ const QString XmlMessage =
 QString Desktop()
 {
     return QDir::homePath() + QStringLiteral("/Desktop");
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QMap<QString, QByteArray> Snapshot(const QString& root)
-{
-    QMap<QString, QByteArray> entries;
-    const auto list = [&](auto& self, const QString& folder) -> void {
-        for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries |
-                                                                 QDir::Hidden | QDir::System)) {
-            if (entry.isDir() && !entry.isSymLink()) {
-                entries.insert(entry.filePath() + u'/', QByteArray());
-                self(self, entry.filePath());
-            } else {
-                entries.insert(entry.filePath(), FileBytes(entry.filePath()));
-            }
-        }
-    };
-    list(list, root);
-    return entries;
-}
-
-bool FillUp(const QString& folder)
-{
-    const int descriptor =
-        ::open(QFile::encodeName(QDir(folder).filePath("filler")).constData(), O_WRONLY | O_CREAT, 0644);
-    if (descriptor < 0)
-        return false;
-    const QByteArray block(4096, 'f');
-    while (::write(descriptor, block.constData(), block.size()) > 0) {
-    }
-    while (::write(descriptor, block.constData(), 1) > 0) {
-    }
-    const bool full = errno == ENOSPC;
-    ::close(descriptor);
-    return full;
-}
-
-mode_t ModeOf(const QString& path)
-{
-    struct stat status
-    {
-    };
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : mode_t(0);
 }
 
 void Type(QWidget* widget, const QString& text)

@@ -2,6 +2,7 @@
 #include "FullTesting.h"
 #include "MountedFolder.h"
 #include "ProgramTest.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,59 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Every file under the folder with its bytes, and every folder, by relative
-// path: the whole state a failed write must leave as it found it.
-QMap<QString, QByteArray> Snapshot(const QString& root)
-{
-    QMap<QString, QByteArray> entries;
-    QDir dir(root);
-    const auto list = [&](auto& self, const QString& relative) -> void {
-        const QDir folder(dir.filePath(relative));
-        for (const QFileInfo& entry :
-             folder.entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System)) {
-            const QString name = relative.isEmpty() ? entry.fileName() : relative + u'/' + entry.fileName();
-            if (entry.isDir() && !entry.isSymLink()) {
-                entries.insert(name + u'/', QByteArray());
-                self(self, name);
-            } else {
-                entries.insert(name, FileBytes(entry.filePath()));
-            }
-        }
-    };
-    list(list, QString());
-    return entries;
-}
-
-// Fills the file system of the folder up to its last byte.
-bool FillUp(const QString& folder)
-{
-    const int descriptor =
-        ::open(QFile::encodeName(QDir(folder).filePath("filler")).constData(), O_WRONLY | O_CREAT, 0644);
-    if (descriptor < 0)
-        return false;
-    const QByteArray block(4096, 'f');
-    while (::write(descriptor, block.constData(), block.size()) > 0) {
-    }
-    // The last partial block.
-    while (::write(descriptor, block.constData(), 1) > 0) {
-    }
-    const bool full = errno == ENOSPC;
-    ::close(descriptor);
-    return full;
-}
 
 enum class TFault
 {
