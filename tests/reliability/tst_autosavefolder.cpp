@@ -59,9 +59,7 @@ private slots:
             if (othersOwn && ::chown(QFile::encodeName(folder).constData(), 65534, 65534) != 0)
                 QSKIP("only root can give a folder to another user");
         }
-        const QByteArray previous = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(folder));
-        const auto restore = qScopeGuard([&] { qputenv("TMPDIR", previous); });
+        const TTemporaryFolderOverride temporaryFolder(folder);
         QDir(OwnFolder()).removeRecursively();
 
         const QString path = AnswerStorage::AutoSaveFilePath();
@@ -85,11 +83,8 @@ private slots:
     {
         QTemporaryDir root;
         const QString shared = root.filePath("shared");
-        QVERIFY(QDir().mkpath(shared));
-        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
-        const QByteArray previous = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(shared));
-        const auto restore = qScopeGuard([&] { qputenv("TMPDIR", previous); });
+        QVERIFY(MakeSharedFolder(shared));
+        const TTemporaryFolderOverride temporaryFolder(shared);
         QVERIFY(QDir().mkpath(OwnFolder()));
         QCOMPARE(::chmod(QFile::encodeName(OwnFolder()).constData(), 0777), 0);
 

@@ -25,7 +25,6 @@
 #include <cerrno>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -310,11 +309,8 @@ private slots:
     {
         QTemporaryDir root;
         const QString shared = root.filePath("tmp");
-        QVERIFY(QDir().mkpath(shared));
-        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
-        const QByteArray previousTemporary = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(shared));
-        const auto restore = qScopeGuard([&] { qputenv("TMPDIR", previousTemporary); });
+        QVERIFY(MakeSharedFolder(shared));
+        const TTemporaryFolderOverride temporaryFolder(shared);
 
         TProgram program;
         const QString own = QDir::homePath() + QStringLiteral("/.local/share/attestation");
@@ -341,9 +337,7 @@ private slots:
         TMountedFolder mount(temporary, 128 << 10);
         if (!mount.Mounted())
             QSKIP(qPrintable(mount.Reason()));
-        const QByteArray previousTemporary = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(temporary));
-        const auto restore = qScopeGuard([&] { qputenv("TMPDIR", previousTemporary); });
+        const TTemporaryFolderOverride temporaryFolder(temporary);
 
         TProgram program;
         const QString autoSave = temporary + QStringLiteral("/Evaluation.tmp");

@@ -74,3 +74,18 @@ mode_t ModeOf(const QString& path)
     };
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : mode_t(0);
 }
+
+bool MakeSharedFolder(const QString& folder)
+{
+    return QDir().mkpath(folder) && ::chmod(QFile::encodeName(folder).constData(), 01777) == 0;
+}
+
+TTemporaryFolderOverride::TTemporaryFolderOverride(const QString& folder) : previous(qgetenv("TMPDIR"))
+{
+    qputenv("TMPDIR", QFile::encodeName(folder));
+}
+
+TTemporaryFolderOverride::~TTemporaryFolderOverride()
+{
+    qputenv("TMPDIR", previous);
+}

@@ -29,3 +29,19 @@ bool FillUp(const QString& folder);
 
 // The permission bits of the entry (0 when there is none).
 mode_t ModeOf(const QString& path);
+
+// Makes a folder that every account may write in, as /tmp is (mode 01777).
+bool MakeSharedFolder(const QString& folder);
+
+// Points the temporary folder (TMPDIR) at folder for the life of the object.
+class TTemporaryFolderOverride
+{
+public:
+    explicit TTemporaryFolderOverride(const QString& folder);
+    ~TTemporaryFolderOverride();
+    TTemporaryFolderOverride(const TTemporaryFolderOverride&) = delete;
+    TTemporaryFolderOverride& operator=(const TTemporaryFolderOverride&) = delete;
+
+private:
+    QByteArray previous;
+};
