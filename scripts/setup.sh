@@ -6,7 +6,8 @@
 set -eu
 
 packages="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-libjpeg62-turbo-dev libpng-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core"
+libjpeg62-turbo-dev libpng-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core
+g++-mingw-w64-x86-64"
 for group in "$@"; do
     case "$group" in
     bench) packages="$packages libxml2-utils xvfb xdotool x11-utils time" ;;
