@@ -26,6 +26,16 @@ foreach(size IN LISTS ATTESTATION_ICON_SIZES)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
+# The manual page: what the program is and which files it writes.
+set(manual ${CMAKE_BINARY_DIR}/dist/attestation.1)
+configure_file(${ATTESTATION_DIST_DIR}/attestation.1 ${manual} @ONLY)
+add_custom_command(OUTPUT ${manual}.gz
+    COMMAND gzip -9 -n -c ${manual} > ${manual}.gz
+    DEPENDS ${manual}
+    VERBATIM)
+add_custom_target(manual ALL DEPENDS ${manual}.gz)
+install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 # Debian wants the copyright and a changelog beside every package's files.
 set(ATTESTATION_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/attestation)
 install(FILES ${ATTESTATION_DIST_DIR}/debian/copyright DESTINATION ${ATTESTATION_DOC_DIR})

@@ -29,6 +29,7 @@ promised_files() {
     for size in 16 22 24 32 48 64 128 256 512; do
         echo "usr/share/icons/hicolor/${size}x$size/apps/$APP_ID.png"
     done
+    echo usr/share/man/man1/attestation.1.gz
     echo usr/share/doc/attestation/copyright
     echo usr/share/doc/attestation/changelog.gz
 }
