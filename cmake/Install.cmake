@@ -5,7 +5,11 @@
 include(GNUInstallDirs)
 
 set(ATTESTATION_DIST_DIR "${CMAKE_SOURCE_DIR}/dist")
+# The release this build is: its date for the metadata and the manual page,
+# and the same date in the form of Debian's changelog.
 set(ATTESTATION_RELEASE_DATE "2026-12-22")
+set(ATTESTATION_RELEASE_DATE_RFC2822 "Tue, 22 Dec 2026 09:00:00 +0000")
+set(ATTESTATION_MAINTAINER "Attestation developers <attestation@pedattestation.github.io>")
 
 install(TARGETS attestation RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -62,7 +66,7 @@ position prescribes. The program scores nothing: it writes the answers into
 one XML file per person in the folder Evaluation on the desktop, keeps an
 auto-save file and offers to resume after an interruption.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Attestation developers <attestation@pedattestation.github.io>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ATTESTATION_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ATTESTATION_HOMEPAGE}")
