@@ -68,10 +68,15 @@ type_text() {
     sleep 0.2
 }
 
+# A picture of a window, or of the part given as WxH+X+Y of it.
 shoot() {
     xdotool mousemove 1360 760
     sleep 0.5
-    import -window "$1" "$output/$2"
+    if [ $# -gt 2 ]; then
+        import -window "$1" -crop "$3" +repage "$output/$2"
+    else
+        import -window "$1" "$output/$2"
+    fi
     echo "$output/$2"
 }
 
@@ -109,5 +114,4 @@ click "$testing" 488 19
 click "$testing" 297 48 && xdotool key End Return && sleep 0.5
 click "$testing" 60 478
 # The frame alone: the testing window without its tabs, selectors and buttons.
-shoot "$testing" question-frame.png
-convert "$output/question-frame.png" -crop 912x565+30+92 +repage "$output/question-frame.png"
+shoot "$testing" question-frame.png 912x565+30+92

@@ -14,7 +14,7 @@ for group in "$@"; do
     case "$group" in
     bench) packages="$packages libxml2-utils xvfb xdotool x11-utils time" ;;
     fuzz) packages="$packages clang libclang-rt-dev" ;;
-    shots) packages="$packages imagemagick" ;;
+    shots) packages="$packages imagemagick x11-xkb-utils" ;;
     *) echo "setup.sh: unknown package group '$group'" >&2; exit 2 ;;
     esac
 done
