@@ -61,6 +61,14 @@ QRadioButton* TRadioGroup::Button(int index) const
     return qobject_cast<QRadioButton*>(group->button(index));
 }
 
+QList<QAbstractButton*> TRadioGroup::Buttons() const
+{
+    QList<QAbstractButton*> buttons;
+    for (int i = 0; i < Count(); ++i)
+        buttons << group->button(i);
+    return buttons;
+}
+
 void TRadioGroup::resizeEvent(QResizeEvent* event)
 {
     QGroupBox::resizeEvent(event);

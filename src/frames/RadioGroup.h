@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QStringList>
 
+class QAbstractButton;
 class QButtonGroup;
 class QRadioButton;
 
@@ -32,6 +33,8 @@ public:
 
     int Count() const { return static_cast<int>(items.size()); }
     QRadioButton* Button(int index) const;
+    // All buttons, in the order of the items.
+    QList<QAbstractButton*> Buttons() const;
 
 signals:
     void Click();

@@ -44,3 +44,13 @@ void TStimulusWordFrame::StoreAnswer(int index)
 {
     WriteAnswer(index, NumberedAnswer(AnswerButtons()));
 }
+
+bool TStimulusWordFrame::ChooseOption(int number)
+{
+    return ChooseButton(AnswerButtons(), number);
+}
+
+void TStimulusWordFrame::FocusAnswer()
+{
+    FocusButtons(AnswerButtons());
+}

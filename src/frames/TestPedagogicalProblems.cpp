@@ -32,9 +32,16 @@ void TPedagogicalProblemsFrame::Prepare()
 {
     BindItems(RecordLength, VariantCount);
     if (!SituationView) {
-        SituationView = CreateRichTextView(this, QStringLiteral("SituationView"), QRect(16, 49, 897, 120));
-        // The situation is read before the actions are chosen.
-        setTabOrder(SituationView, ui->Answer1);
+        SituationView =
+            CreateRichTextView(this, QStringLiteral("SituationView"),
+                               QStringLiteral("Педагогическая ситуация"), QRect(16, 49, 897, 120));
+        // The situation is read before the actions are chosen: the view is
+        // made after the actions, so the whole chain is laid anew behind it.
+        QWidget* previous = SituationView;
+        for (QAbstractButton* action : AnswerButtons()) {
+            setTabOrder(previous, action);
+            previous = action;
+        }
     }
 }
 
@@ -53,4 +60,14 @@ void TPedagogicalProblemsFrame::ShowItem(int index)
 void TPedagogicalProblemsFrame::StoreAnswer(int index)
 {
     WriteAnswer(index, NumberedAnswer(AnswerButtons()));
+}
+
+bool TPedagogicalProblemsFrame::ChooseOption(int number)
+{
+    return ChooseButton(AnswerButtons(), number);
+}
+
+void TPedagogicalProblemsFrame::FocusAnswer()
+{
+    FocusButtons(AnswerButtons());
 }

@@ -31,6 +31,7 @@ void TProfessionalFrame::Prepare()
     BindItems(RecordLength, VariantCount);
     ui->Hint->setText(QStringLiteral("Используемое сокращение: ") +
                       DisplayText(Test ? Test->Hint : QString()));
+    FitFrameTexts(this);
 }
 
 void TProfessionalFrame::ShowItem(int index)
@@ -45,4 +46,14 @@ void TProfessionalFrame::ShowItem(int index)
 void TProfessionalFrame::StoreAnswer(int index)
 {
     WriteAnswer(index, NumberedAnswer(AnswerButtons()));
+}
+
+bool TProfessionalFrame::ChooseOption(int number)
+{
+    return ChooseButton(AnswerButtons(), number);
+}
+
+void TProfessionalFrame::FocusAnswer()
+{
+    FocusButtons(AnswerButtons());
 }
