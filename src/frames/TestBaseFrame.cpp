@@ -80,13 +80,13 @@ void TTestFrame::BindArtifact(int count)
         Artifact->Variants.append(0);
 }
 
-void TTestFrame::DrawVariants(int variantCount)
+void TTestFrame::DrawVariants(int blocks)
 {
-    if (!Artifact || variantCount < 1)
+    if (!Artifact || blocks < 1)
         return;
     for (int& variant : Artifact->Variants) {
         if (variant == 0)
-            variant = static_cast<int>(VariantGenerator().bounded(1, variantCount + 1));
+            variant = static_cast<int>(VariantGenerator().bounded(1, blocks + 1));
     }
 }
 

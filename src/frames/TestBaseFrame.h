@@ -46,7 +46,7 @@ public:
 protected:
     // Every zero entry of Artifact->Variants becomes a uniform draw of 1..k;
     // entries already drawn (or read from a file) stay.
-    void DrawVariants(int variantCount);
+    void DrawVariants(int blocks);
 
     // What every kind's Prepare starts with: the item count from records of
     // recordLength strings in variantCount blocks, the bound record, and the

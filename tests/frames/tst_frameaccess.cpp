@@ -451,6 +451,11 @@ private slots:
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus);
         QCOMPARE(focus->objectName(), focused);
+        // Shown as focused, though no Tab was pressed in this window yet.
+        const QImage shown = Grab(focus);
+        built.selector->setFocus();
+        QVERIFY(Grab(focus) != shown);
+        frame->FocusAnswer();
         // Space there acts on the answer control the person sees focused.
         if (auto* list = qobject_cast<TCheckListBox*>(focus)) {
             QCOMPARE(list->currentRow(), 0);
