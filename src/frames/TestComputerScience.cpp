@@ -89,8 +89,9 @@ void TComputerScienceFrame::FocusAnswer()
 {
     TCheckListBox* options = ui->AnswersCheckListBox;
     FocusControl(options);
+    // The first entry current, to tick with Space, but not marked as chosen.
     if (options->count() > 0)
-        options->setCurrentRow(0);
+        options->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
 void TComputerScienceFrame::StoreAnswer(int index)
