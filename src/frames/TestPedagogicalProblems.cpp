@@ -35,8 +35,9 @@ void TPedagogicalProblemsFrame::Prepare()
         SituationView =
             CreateRichTextView(this, QStringLiteral("SituationView"),
                                QStringLiteral("Педагогическая ситуация"), QRect(16, 49, 897, 120));
-        // The situation is read before the actions are chosen: the view is
-        // made after the actions, so the whole chain is laid anew behind it.
+        // The situation is read before the actions are chosen. The view is
+        // made after the actions and so stands behind them in the focus
+        // chain; the actions move behind it one by one, in their order.
         QWidget* previous = SituationView;
         for (QAbstractButton* action : AnswerButtons()) {
             setTabOrder(previous, action);
