@@ -32,7 +32,20 @@ void TRadioGroup::SetItems(const QStringList& captions)
         group->addButton(button, i);
         button->show();
     }
+    DescribeButtons();
     ArrangeButtons();
+}
+
+void TRadioGroup::SetDescriptions(const QStringList& meanings)
+{
+    descriptions = meanings;
+    DescribeButtons();
+}
+
+void TRadioGroup::DescribeButtons()
+{
+    for (int i = 0; i < Count(); ++i)
+        group->button(i)->setAccessibleDescription(descriptions.value(i));
 }
 
 int TRadioGroup::ItemIndex() const

@@ -16,6 +16,7 @@ class TRadioGroup : public QGroupBox
     Q_OBJECT
     Q_PROPERTY(int columns READ Columns WRITE SetColumns)
     Q_PROPERTY(QStringList items READ Items WRITE SetItems)
+    Q_PROPERTY(QStringList descriptions READ Descriptions WRITE SetDescriptions)
 
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);
@@ -26,6 +27,11 @@ public:
     // One button per entry, in this order; the selection is cleared.
     QStringList Items() const { return items; }
     void SetItems(const QStringList& captions);
+
+    // What each button means, for a screen reader, where its caption is a
+    // bare sign; in the order of the items.
+    QStringList Descriptions() const { return descriptions; }
+    void SetDescriptions(const QStringList& meanings);
 
     int ItemIndex() const;
     // An index outside 0..count-1 clears the selection.
@@ -45,8 +51,10 @@ protected:
 
 private:
     void ArrangeButtons();
+    void DescribeButtons();
 
     int columns = 1;
     QStringList items;
+    QStringList descriptions;
     QButtonGroup* group;
 };

@@ -239,6 +239,15 @@ private slots:
     {
         Built statements("DSH-3");
         QCOMPARE(Names(Controls(statements.frame), QAccessible::RadioButton), QStringList({"+", "0", "-"}));
+        // A bare sign is told what it means.
+        QStringList meanings;
+        for (const QString name : {"AnswerButton1", "AnswerButton2", "AnswerButton3"}) {
+            QAccessibleInterface* button =
+                QAccessible::queryAccessibleInterface(statements.frame->findChild<QWidget*>(name));
+            meanings << button->text(QAccessible::Description);
+        }
+        QCOMPARE(meanings, QStringList({"согласны с утверждением", "не знаете или не уверены",
+                                        "не согласны с утверждением"}));
         Built rating("Self rate");
         QCOMPARE(Names(Controls(rating.frame), QAccessible::RadioButton),
                  QStringList({"0 баллов", "1 балл", "2 балла"}));
