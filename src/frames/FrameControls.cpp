@@ -5,6 +5,9 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 // Below this character height a text is no longer comfortable to read.
 constexpr int SmallestPixelSize = 10;
@@ -20,21 +23,28 @@ QFont DesignFont(QWidget* widget)
     return widget->font();
 }
 
-template <typename Widget, typename Fits> void Fit(Widget* widget, Fits fits)
+// Gives the widgets the design face if all of them fit in it, else the
+// largest condensed size, down to the smallest readable one, at which all of
+// them fit.
+template <typename Widget, typename Fits>
+void Fit(const QList<Widget*>& widgets, const QFont& design, Fits fits)
 {
-    const QFont design = DesignFont(widget);
-    if (widget->font() != design)
-        widget->setFont(design);
-    if (fits(widget))
+    auto allFit = [&](const QFont& font) {
+        bool fit = true;
+        for (Widget* widget : widgets) {
+            if (widget->font() != font)
+                widget->setFont(font);
+            fit = fits(widget) && fit;
+        }
+        return fit;
+    };
+    if (allFit(design))
         return;
     QFont font = design;
     font.setStretch(QFont::SemiCondensed);
-    widget->setFont(font);
     int pixelSize = QFontInfo(font).pixelSize();
-    while (!fits(widget) && pixelSize > SmallestPixelSize) {
+    while (!allFit(font) && pixelSize > SmallestPixelSize)
         font.setPixelSize(--pixelSize);
-        widget->setFont(font);
-    }
 }
 } // namespace
 
@@ -83,6 +93,30 @@ QString NumberedAnswer(const QList<QAbstractButton*>& buttons)
     return checked < 0 ? QString() : QString::number(checked + 1);
 }
 
+bool ChooseButton(const QList<QAbstractButton*>& buttons, int number)
+{
+    if (number < 1 || number > buttons.size())
+        return false;
+    QAbstractButton* button = buttons.at(number - 1);
+    // Focus first, as a mouse press gives it before the click.
+    FocusControl(button);
+    button->click();
+    return true;
+}
+
+void FocusButtons(const QList<QAbstractButton*>& buttons)
+{
+    if (buttons.isEmpty())
+        return;
+    const int checked = CheckedButton(buttons);
+    FocusControl(buttons.at(std::max(checked, 0)));
+}
+
+void FocusControl(QWidget* control)
+{
+    control->setFocus(Qt::ShortcutFocusReason);
+}
+
 void FitLabelWidth(QLabel* label)
 {
     const int needed = label->sizeHint().width();
@@ -98,9 +132,21 @@ bool LabelTextFits(const QLabel* label)
     return needed.width() <= label->width() && needed.height() <= label->height();
 }
 
-void FitLabelText(QLabel* label)
+void FitLabelTexts(const QList<QLabel*>& labels)
 {
-    Fit(label, LabelTextFits);
+    // One fitting per face the design gave.
+    QList<std::pair<QFont, QList<QLabel*>>> byFace;
+    for (QLabel* label : labels) {
+        const QFont design = DesignFont(label);
+        auto face = std::find_if(byFace.begin(), byFace.end(),
+                                 [&](const auto& entry) { return entry.first == design; });
+        if (face == byFace.end())
+            byFace.append({design, {label}});
+        else
+            face->second.append(label);
+    }
+    for (const auto& [design, sameFace] : byFace)
+        Fit(sameFace, design, LabelTextFits);
 }
 
 bool GroupTitleFits(const QGroupBox* box)
@@ -120,13 +166,12 @@ bool GroupTitleFits(const QGroupBox* box)
 
 void FitGroupTitle(QGroupBox* box)
 {
-    Fit(box, GroupTitleFits);
+    Fit(QList<QGroupBox*>{box}, DesignFont(box), GroupTitleFits);
 }
 
 void FitFrameTexts(QWidget* frame)
 {
-    for (QLabel* label : frame->findChildren<QLabel*>())
-        FitLabelText(label);
+    FitLabelTexts(frame->findChildren<QLabel*>());
     for (QGroupBox* box : frame->findChildren<QGroupBox*>())
         FitGroupTitle(box);
 }

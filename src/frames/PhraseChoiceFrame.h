@@ -12,6 +12,8 @@ class TPhraseChoiceFrame;
 // and the pair of phrases; the choice of a phrase is the whole answer.
 class TPhraseChoiceFrame : public TPhraseFrame
 {
+    Q_OBJECT
+
 public:
     ~TPhraseChoiceFrame() override;
 

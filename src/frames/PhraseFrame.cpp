@@ -42,7 +42,7 @@ void TPhraseFrame::Prepare()
     BindItems();
     if (hint) {
         hint->setText(DisplayText(Test ? Test->Hint : QString()));
-        FitLabelText(hint);
+        FitFrameTexts(this);
     }
 }
 
@@ -74,6 +74,32 @@ void TPhraseFrame::ShowItem(int index)
     // The phrase stands before the strength, so the guard lets it through.
     if (answer.size() == 2)
         confidence->SetItemIndex(strengths.indexOf(answer.left(1)));
+}
+
+QList<QAbstractButton*> TPhraseFrame::Phrases() const
+{
+    return {phraseA, phraseB};
+}
+
+QList<QAbstractButton*> TPhraseFrame::Options() const
+{
+    QList<QAbstractButton*> options = Phrases();
+    if (confidence)
+        options += confidence->Buttons();
+    return options;
+}
+
+bool TPhraseFrame::ChooseOption(int number)
+{
+    return ChooseButton(Options(), number);
+}
+
+void TPhraseFrame::FocusAnswer()
+{
+    if (confidence && !ChosenLetter().isEmpty() && confidence->ItemIndex() < 0)
+        FocusButtons(confidence->Buttons());
+    else
+        FocusButtons(Phrases());
 }
 
 QString TPhraseFrame::ChosenLetter() const

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+class QAbstractButton;
 class QLabel;
 class TRadioGroup;
 class TWrappingRadioButton;
@@ -15,12 +16,23 @@ class TWrappingRadioButton;
 // Answers: the letter of the chosen phrase ("а" or "б", Cyrillic), with the
 // strength digit in front when one is chosen ("2а", "1б"); the empty text
 // when no phrase is chosen.
+//
+// Option numbers, in the order a person reads the frame: 1 is phrase "а",
+// 2 phrase "б", and the strengths follow left to right ("2", "1", "0" are 3,
+// 4, 5; "2", "1" are 3, 4 where there is no "0"). A strength chosen before a
+// phrase meets the guard, as a click does. FocusAnswer goes to the chosen
+// phrase, or to the first strength when a phrase is chosen and no strength
+// yet, else to phrase "а".
 class TPhraseFrame : public TTestFrame
 {
+    Q_OBJECT
+
 public:
     void Prepare() override;
     void StoreAnswer(int index) override;
     void ShowItem(int index) override;
+    bool ChooseOption(int number) override;
+    void FocusAnswer() override;
 
     // Runs whenever a strength becomes selected, by a click or by ShowItem:
     // a strength may only stand beside a chosen phrase.
@@ -37,6 +49,9 @@ protected:
 
 private:
     QString ChosenLetter() const;
+    QList<QAbstractButton*> Phrases() const;
+    // The phrases, then the strengths.
+    QList<QAbstractButton*> Options() const;
 
     TWrappingRadioButton* phraseA = nullptr;
     TWrappingRadioButton* phraseB = nullptr;

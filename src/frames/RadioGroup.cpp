@@ -32,7 +32,20 @@ void TRadioGroup::SetItems(const QStringList& captions)
         group->addButton(button, i);
         button->show();
     }
+    DescribeButtons();
     ArrangeButtons();
+}
+
+void TRadioGroup::SetDescriptions(const QStringList& meanings)
+{
+    descriptions = meanings;
+    DescribeButtons();
+}
+
+void TRadioGroup::DescribeButtons()
+{
+    for (int i = 0; i < Count(); ++i)
+        group->button(i)->setAccessibleDescription(descriptions.value(i));
 }
 
 int TRadioGroup::ItemIndex() const
@@ -59,6 +72,14 @@ void TRadioGroup::SetItemIndex(int index)
 QRadioButton* TRadioGroup::Button(int index) const
 {
     return qobject_cast<QRadioButton*>(group->button(index));
+}
+
+QList<QAbstractButton*> TRadioGroup::Buttons() const
+{
+    QList<QAbstractButton*> buttons;
+    for (int i = 0; i < Count(); ++i)
+        buttons << group->button(i);
+    return buttons;
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* event)

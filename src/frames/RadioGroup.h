@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QStringList>
 
+class QAbstractButton;
 class QButtonGroup;
 class QRadioButton;
 
@@ -15,6 +16,7 @@ class TRadioGroup : public QGroupBox
     Q_OBJECT
     Q_PROPERTY(int columns READ Columns WRITE SetColumns)
     Q_PROPERTY(QStringList items READ Items WRITE SetItems)
+    Q_PROPERTY(QStringList descriptions READ Descriptions WRITE SetDescriptions)
 
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);
@@ -26,12 +28,19 @@ public:
     QStringList Items() const { return items; }
     void SetItems(const QStringList& captions);
 
+    // What each button means, for a screen reader, where its caption is a
+    // bare sign; in the order of the items.
+    QStringList Descriptions() const { return descriptions; }
+    void SetDescriptions(const QStringList& meanings);
+
     int ItemIndex() const;
     // An index outside 0..count-1 clears the selection.
     void SetItemIndex(int index);
 
     int Count() const { return static_cast<int>(items.size()); }
     QRadioButton* Button(int index) const;
+    // All buttons, in the order of the items.
+    QList<QAbstractButton*> Buttons() const;
 
 signals:
     void Click();
@@ -42,8 +51,10 @@ protected:
 
 private:
     void ArrangeButtons();
+    void DescribeButtons();
 
     int columns = 1;
     QStringList items;
+    QStringList descriptions;
     QButtonGroup* group;
 };

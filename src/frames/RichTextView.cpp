@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QTextEdit>
 
-QTextEdit* CreateRichTextView(QWidget* frame, const QString& objectName, const QRect& geometry)
+QTextEdit* CreateRichTextView(QWidget* frame, const QString& objectName, const QString& accessibleName,
+                              const QRect& geometry)
 {
     auto* view = new QTextEdit(frame);
     view->setObjectName(objectName);
+    view->setAccessibleName(accessibleName);
     view->setGeometry(geometry);
     view->setFont(QFont(QStringLiteral("Tahoma"), 10));
     view->setReadOnly(true);

@@ -1,6 +1,7 @@
 #include "StatementFrame.h"
 
 #include "FrameControls.h"
+#include "RadioGroup.h"
 #include "ui_StatementFrame.h"
 
 namespace {
@@ -35,4 +36,14 @@ void TStatementFrame::ShowItem(int index)
 void TStatementFrame::StoreAnswer(int index)
 {
     WriteAnswer(index, Signs().value(ui->Answer->ItemIndex()));
+}
+
+bool TStatementFrame::ChooseOption(int number)
+{
+    return ChooseButton(ui->Answer->Buttons(), number);
+}
+
+void TStatementFrame::FocusAnswer()
+{
+    FocusButtons(ui->Answer->Buttons());
 }

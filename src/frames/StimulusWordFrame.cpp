@@ -43,3 +43,13 @@ void TStimulusWordFrame::StoreAnswer(int index)
 {
     WriteAnswer(index, NumberedAnswer(AnswerButtons()));
 }
+
+bool TStimulusWordFrame::ChooseOption(int number)
+{
+    return ChooseButton(AnswerButtons(), number);
+}
+
+void TStimulusWordFrame::FocusAnswer()
+{
+    FocusButtons(AnswerButtons());
+}

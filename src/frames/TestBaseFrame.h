@@ -30,10 +30,12 @@ public:
     virtual void ShowItem(int index);
 
     // Keyboard answering, used by the testing window: picks the option the
-    // frame shows under that number (1, 2, ...), as a click on it would;
-    // false when the frame has no option of that number.
+    // frame shows under that number (1, 2, ...), as a click on it would, and
+    // moves the focus there; false when the frame has no option of that
+    // number. Each kind's header says how it numbers its options.
     virtual bool ChooseOption(int number);
-    // Puts the keyboard focus where the person answers the item shown.
+    // Puts the keyboard focus, visibly, where the person answers the item
+    // shown.
     virtual void FocusAnswer();
 
     // Finds the person's record for the test (the first with Code equal to

@@ -41,7 +41,8 @@ void TComputerScienceFrame::Prepare()
 {
     BindItems();
     if (!TaskView) {
-        TaskView = CreateRichTextView(this, QStringLiteral("TaskView"), QRect(16, 55, 900, 440));
+        TaskView = CreateRichTextView(this, QStringLiteral("TaskView"), QStringLiteral("Задание"),
+                                      QRect(16, 55, 900, 440));
         setTabOrder(TaskView, ui->AnswersCheckListBox);
     }
 }
@@ -69,6 +70,26 @@ void TComputerScienceFrame::ShowItem(int index)
         if (character.unicode() >= '1' && character.unicode() <= '9' && option <= count)
             options->SetChecked(option - 1, true);
     }
+}
+
+bool TComputerScienceFrame::ChooseOption(int number)
+{
+    TCheckListBox* options = ui->AnswersCheckListBox;
+    if (number < 1 || number > options->count())
+        return false;
+    FocusControl(options);
+    options->setCurrentRow(number - 1);
+    options->SetChecked(number - 1, !options->Checked(number - 1));
+    return true;
+}
+
+void TComputerScienceFrame::FocusAnswer()
+{
+    TCheckListBox* options = ui->AnswersCheckListBox;
+    FocusControl(options);
+    // The first entry current, to tick with Space, but not marked as chosen.
+    if (options->count() > 0)
+        options->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
 void TComputerScienceFrame::StoreAnswer(int index)

@@ -12,6 +12,8 @@ class TDSH1Frame;
 // rates the preference 2, 1 or 0.
 class TDSH1Frame : public TPhraseFrame
 {
+    Q_OBJECT
+
 public:
     explicit TDSH1Frame(QWidget* parent = nullptr);
     ~TDSH1Frame() override;

@@ -5,6 +5,8 @@
 // "DSH-4": stimulus words with three characteristics each.
 class TDSH4Frame : public TStimulusWordFrame
 {
+    Q_OBJECT
+
 public:
     explicit TDSH4Frame(QWidget* parent = nullptr) : TStimulusWordFrame(parent)
     {

@@ -12,6 +12,8 @@ class TLessonValueFrame;
 // and rates the preference 2 or 1.
 class TLessonValueFrame : public TPhraseFrame
 {
+    Q_OBJECT
+
 public:
     explicit TLessonValueFrame(QWidget* parent = nullptr);
     ~TLessonValueFrame() override;

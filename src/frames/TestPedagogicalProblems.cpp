@@ -30,9 +30,17 @@ void TPedagogicalProblemsFrame::Prepare()
 {
     BindItems();
     if (!SituationView) {
-        SituationView = CreateRichTextView(this, QStringLiteral("SituationView"), QRect(16, 49, 897, 120));
-        // The situation is read before the actions are chosen.
-        setTabOrder(SituationView, ui->Answer1);
+        SituationView =
+            CreateRichTextView(this, QStringLiteral("SituationView"),
+                               QStringLiteral("Педагогическая ситуация"), QRect(16, 49, 897, 120));
+        // The situation is read before the actions are chosen. The view is
+        // made after the actions and so stands behind them in the focus
+        // chain; the actions move behind it one by one, in their order.
+        QWidget* previous = SituationView;
+        for (QAbstractButton* action : AnswerButtons()) {
+            setTabOrder(previous, action);
+            previous = action;
+        }
     }
 }
 
@@ -51,4 +59,14 @@ void TPedagogicalProblemsFrame::ShowItem(int index)
 void TPedagogicalProblemsFrame::StoreAnswer(int index)
 {
     WriteAnswer(index, NumberedAnswer(AnswerButtons()));
+}
+
+bool TPedagogicalProblemsFrame::ChooseOption(int number)
+{
+    return ChooseButton(AnswerButtons(), number);
+}
+
+void TPedagogicalProblemsFrame::FocusAnswer()
+{
+    FocusButtons(AnswerButtons());
 }

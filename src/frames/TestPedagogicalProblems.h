@@ -14,8 +14,14 @@ class TPedagogicalProblemsFrame;
 
 // "Pedagogical problems": a pedagogical situation with six possible actions,
 // every item in two variants of which one is drawn per person.
+//
+// Option numbers are those the actions show, "1)" to "6)"; FocusAnswer goes
+// to the chosen action, else to the first. Tab reads the situation first,
+// then reaches the actions.
 class TPedagogicalProblemsFrame : public TTestFrame
 {
+    Q_OBJECT
+
 public:
     explicit TPedagogicalProblemsFrame(QWidget* parent = nullptr);
     ~TPedagogicalProblemsFrame() override;
@@ -23,6 +29,8 @@ public:
     void Prepare() override;
     void StoreAnswer(int index) override;
     void ShowItem(int index) override;
+    bool ChooseOption(int number) override;
+    void FocusAnswer() override;
 
     // Created by the first Prepare.
     QTextEdit* SituationView = nullptr;

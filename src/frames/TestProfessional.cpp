@@ -29,6 +29,7 @@ void TProfessionalFrame::Prepare()
     BindItems();
     ui->Hint->setText(QStringLiteral("Используемое сокращение: ") +
                       DisplayText(Test ? Test->Hint : QString()));
+    FitFrameTexts(this);
 }
 
 void TProfessionalFrame::ShowItem(int index)
@@ -43,4 +44,14 @@ void TProfessionalFrame::ShowItem(int index)
 void TProfessionalFrame::StoreAnswer(int index)
 {
     WriteAnswer(index, NumberedAnswer(AnswerButtons()));
+}
+
+bool TProfessionalFrame::ChooseOption(int number)
+{
+    return ChooseButton(AnswerButtons(), number);
+}
+
+void TProfessionalFrame::FocusAnswer()
+{
+    FocusButtons(AnswerButtons());
 }

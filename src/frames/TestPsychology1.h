@@ -5,6 +5,8 @@
 // "Psychology 1": a personality questionnaire answered "+", "0" or "-".
 class TPsychology1Frame : public TStatementFrame
 {
+    Q_OBJECT
+
 public:
     explicit TPsychology1Frame(QWidget* parent = nullptr) : TStatementFrame(parent)
     {

@@ -5,6 +5,8 @@
 // "Psychology 2": stimulus words with three characteristics each.
 class TPsychology2Frame : public TStimulusWordFrame
 {
+    Q_OBJECT
+
 public:
     explicit TPsychology2Frame(QWidget* parent = nullptr) : TStimulusWordFrame(parent)
     {

@@ -12,6 +12,8 @@ class TPsychology3Frame;
 // and rates the preference 2, 1 or 0.
 class TPsychology3Frame : public TPhraseFrame
 {
+    Q_OBJECT
+
 public:
     explicit TPsychology3Frame(QWidget* parent = nullptr);
     ~TPsychology3Frame() override;

@@ -1,6 +1,7 @@
 #include "TestSelfRate.h"
 
 #include "FrameControls.h"
+#include "RadioGroup.h"
 #include "ui_TestSelfRate.h"
 
 namespace {
@@ -35,4 +36,14 @@ void TSelfRateFrame::ShowItem(int index)
 void TSelfRateFrame::StoreAnswer(int index)
 {
     WriteAnswer(index, Points().value(ui->Score->ItemIndex()));
+}
+
+bool TSelfRateFrame::ChooseOption(int number)
+{
+    return ChooseButton(ui->Score->Buttons(), number);
+}
+
+void TSelfRateFrame::FocusAnswer()
+{
+    FocusButtons(ui->Score->Buttons());
 }

@@ -33,6 +33,7 @@ void TWrappingRadioButton::SetCaption(const QString& caption)
     QString escaped = caption;
     escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
     setText(escaped);
+    setAccessibleName(caption);
     updateGeometry();
     UpdateOverflowTip();
     update();

@@ -24,7 +24,8 @@ public:
     explicit TWrappingRadioButton(const QString& text, QWidget* parent = nullptr);
 
     // Sets a caption that comes from the data: an '&' in it is shown as it
-    // stands instead of making a shortcut.
+    // stands instead of making a shortcut. A screen reader names the button
+    // by the same text.
     void SetCaption(const QString& caption);
 
     QSize sizeHint() const override;

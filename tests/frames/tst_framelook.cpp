@@ -374,6 +374,36 @@ private slots:
         }
     }
 
+    // The texts of one panel are drawn in one face: where one label had to
+    // be condensed to fit, the labels beside it are condensed alike, so no
+    // line of an instruction looks smaller than the next.
+    void oneFacePerPanel_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString& kind : AllKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void oneFacePerPanel()
+    {
+        QFETCH(QString, kind);
+        FrameFixture fixture(kind, Items(kind), "Подсказка");
+        TTestFrame* frame = fixture.Build();
+        QVERIFY(frame);
+        frame->ShowItem(0);
+        QHash<QString, QString> faces; // design family: what is drawn
+        for (QLabel* label : frame->findChildren<QLabel*>()) {
+            const QFont font = label->font();
+            const QString drawn = QStringLiteral("%1 px, stretch %2")
+                                      .arg(QFontInfo(font).pixelSize())
+                                      .arg(font.stretch() == QFont::AnyStretch ? 100 : font.stretch());
+            const QString family = font.family();
+            if (!faces.contains(family))
+                faces.insert(family, drawn);
+            QVERIFY2(faces.value(family) == drawn,
+                     qPrintable(label->objectName() + ": " + drawn + " beside " + faces.value(family)));
+        }
+    }
+
     // Nothing is cut off in this machine's face: every label holds its text,
     // every caption fits its box, and a long option fits its button.
     void nothingIsCutOff_data()

@@ -1,5 +1,8 @@
 #include "FrameTestSupport.h"
+#include "PhraseFrame.h"
 #include "ProgramTest.h"
+#include "TestDSH3.h"
+#include "TestPsychology2.h"
 
 #include <QTextEdit>
 #include <QtTest>
@@ -62,6 +65,10 @@ private slots:
             return;
         QCOMPARE(frame->parentWidget(), &page);
         QCOMPARE(frame->objectName(), className);
+        // Every kind is a class of its own to Qt, also those that share a
+        // design.
+        QCOMPARE(QString::fromLatin1(frame->metaObject()->className()), className);
+        QCOMPARE(qobject_cast<TTestFrame*>(frame), frame);
         const QSize size(name == "Pedagogical problems" ? 930 : 932, 570);
         QCOMPARE(frame->size(), size);
         QCOMPARE(frame->minimumSize(), size);
@@ -73,6 +80,10 @@ private slots:
         QWidget page;
         // Kinds that look alike still get their own class.
         QVERIFY(dynamic_cast<TTestFrame*>(CreateTestFrame("DSH-4", &page)));
+        QVERIFY(!qobject_cast<TPsychology2Frame*>(CreateTestFrame("DSH-4", &page)));
+        QVERIFY(qobject_cast<TPsychology2Frame*>(CreateTestFrame("Psychology 2", &page)));
+        QVERIFY(!qobject_cast<TDSH3Frame*>(CreateTestFrame("Psychology 1", &page)));
+        QVERIFY(qobject_cast<TPhraseFrame*>(CreateTestFrame("Lesson value", &page)));
         QVERIFY(CreateTestFrame("DSH-4", &page)->findChild<QObject*>("Answer3"));
         QVERIFY(CreateTestFrame("DSH-1", &page)->findChild<QObject*>("Confidence"));
         QVERIFY(!CreateTestFrame("DSH-2", &page)->findChild<QObject*>("Confidence"));
