@@ -68,8 +68,8 @@ private slots:
             for (const QByteArray& data : files) {
                 const QJsonArray records =
                     QJsonDocument::fromJson(data).object().value(QLatin1String("records")).toArray();
-                for (const QJsonValue& record : records) {
-                    for (const QJsonValue& text : record.toArray())
+                for (const auto& record : records) {
+                    for (const auto& text : record.toArray())
                         strings += text.toString().size();
                 }
             }

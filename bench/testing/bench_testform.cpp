@@ -102,6 +102,8 @@ int main(int argc, char* argv[])
             largestCount = count;
         }
     }
+    if (!largest)
+        return 1;
     std::printf("position: %s (%d tests), %d runs\n", qPrintable(largest->Name), largestCount, runs);
 
     BenchHost host;

@@ -50,13 +50,13 @@ QString AutoSaveFolder()
     // On a shared computer the temporary folder may be the one of all
     // accounts (/tmp): another account would read the answers, or be
     // offered them at its start.
-    const QString temporary = QDir::tempPath();
+    QString temporary = QDir::tempPath();
     if (FileSync::IsPrivateFolder(NativePath(temporary)))
         return temporary;
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty() || QDir::isRelativePath(data))
         return temporary;
-    const QString own = QDir(data).filePath(QString::fromLatin1(OwnFolderName));
+    QString own = QDir(data).filePath(QString::fromLatin1(OwnFolderName));
     CreatePrivateFolder(own);
     return own;
 }
@@ -80,9 +80,9 @@ bool CreateFolder(const QString& folder)
 QString AnswerFileName(const TPersonalData& data)
 {
     const QString organization = KeepLettersAndDigits(data.Organization);
-    const QString names = QStringLiteral(". ") + KeepLettersAndDigits(data.LastName) + QLatin1Char(' ') +
-                          KeepLettersAndDigits(data.FirstName) + QLatin1Char(' ') +
-                          KeepLettersAndDigits(data.Patronymic) + QStringLiteral(".xml");
+    QString names = QStringLiteral(". ") + KeepLettersAndDigits(data.LastName) + QLatin1Char(' ') +
+                    KeepLettersAndDigits(data.FirstName) + QLatin1Char(' ') +
+                    KeepLettersAndDigits(data.Patronymic) + QStringLiteral(".xml");
     QString name = organization + names;
     if (FitsAsName(name))
         return name;

@@ -40,9 +40,9 @@ QList<TBankEntry> ReadBankInventory()
     const QJsonObject inventory = QJsonDocument::fromJson(file.readAll()).object();
     const int itemsPerBank = inventory.value("itemsPerBank"_L1).toInt();
     QList<TBankEntry> entries;
-    for (const QJsonValue& module : inventory.value("modules"_L1).toArray()) {
+    for (const auto& module : inventory.value("modules"_L1).toArray()) {
         const QString name = module["module"_L1].toString();
-        for (const QJsonValue& test : module["tests"_L1].toArray()) {
+        for (const auto& test : module["tests"_L1].toArray()) {
             const TTestKind* kind = FindTestKind(test.toString());
             if (!kind)
                 qFatal("The list of item banks names a test of no kind: %s", qPrintable(test.toString()));
@@ -154,7 +154,7 @@ QString ReadBank(const QString& path, const TBankEntry& entry, TDynamicStringArr
     TDynamicStringArray strings;
     strings.reserve(entry.Length);
     int number = 0;
-    for (const QJsonValue& record : recordsField.toArray()) {
+    for (const auto& record : recordsField.toArray()) {
         ++number;
         if (!record.isArray())
             return u"запись %1 должна быть списком строк"_s.arg(number);
@@ -164,7 +164,7 @@ QString ReadBank(const QString& path, const TBankEntry& entry, TDynamicStringArr
             return u"запись %1 содержит %2 вместо %3"_s.arg(number).arg(Strings(recordSize),
                                                                         QString::number(kind.RecordSize()));
         int role = 0;
-        for (const QJsonValue& value : values) {
+        for (const auto& value : values) {
             ++role;
             if (!value.isString())
                 return u"строка %1 записи %2 не является текстом"_s.arg(role).arg(number);
@@ -199,9 +199,9 @@ const TDynamicStringArray& TItemBanks::Bank(const QString& module, const QString
     return found == Banks.constEnd() ? none : found.value();
 }
 
-void TItemBanks::Insert(const QString& module, const QString& test, TDynamicStringArray items)
+void TItemBanks::Insert(const QString& module, const QString& test, const TDynamicStringArray& items)
 {
-    Banks.insert(Key(module, test), std::move(items));
+    Banks.insert(Key(module, test), items);
 }
 
 TRecordLayout RecordLayout(const QString& testName)

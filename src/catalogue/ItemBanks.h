@@ -29,7 +29,7 @@ public:
     // empty list when no such bank was loaded.
     const TDynamicStringArray& Bank(const QString& module, const QString& test) const;
 
-    void Insert(const QString& module, const QString& test, TDynamicStringArray items);
+    void Insert(const QString& module, const QString& test, const TDynamicStringArray& items);
     int Count() const { return static_cast<int>(Banks.size()); }
     void Clear() { Banks.clear(); }
 

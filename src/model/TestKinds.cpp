@@ -27,12 +27,12 @@ QList<TTestKind> ReadTestKinds()
         BrokenTable(qPrintable(error.errorString()));
 
     QList<TTestKind> kinds;
-    for (const QJsonValue& entry : document.object().value("kinds"_L1).toArray()) {
+    for (const auto& entry : document.object().value("kinds"_L1).toArray()) {
         const QJsonObject object = entry.toObject();
         TTestKind kind;
         kind.Name = object.value("name"_L1).toString();
         kind.VariantCount = object.value("variants"_L1).toInt();
-        for (const QJsonValue& role : object.value("roles"_L1).toArray())
+        for (const auto& role : object.value("roles"_L1).toArray())
             kind.Roles.append(role.toString());
         if (kind.Name.isEmpty() || kind.VariantCount < 1 || kind.Roles.isEmpty() ||
             kind.Roles.contains(QString()))

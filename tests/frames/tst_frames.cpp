@@ -287,7 +287,8 @@ private slots:
 
         Act(frame, actions);
         QCOMPARE(dialogs.texts(), QStringList(QVector<QString>(messages, GuardMessage)));
-        if (messages > 0 && !actions.contains(QStringLiteral("б")) && !actions.contains(QStringLiteral("а")))
+        if (confidence && messages > 0 && !actions.contains(QStringLiteral("б")) &&
+            !actions.contains(QStringLiteral("а")))
             QCOMPARE(confidence->ItemIndex(), -1); // the guard cleared the strength
         QCOMPARE(built.answers()[0], stored);
         frame->StoreAnswer(0);

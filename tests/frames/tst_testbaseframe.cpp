@@ -61,7 +61,7 @@ private slots:
         QWidget page;
         TTestFrame* frame = CreateTestFrame(name, &page);
         QCOMPARE(frame != nullptr, known);
-        if (!known)
+        if (!frame)
             return;
         QCOMPARE(frame->parentWidget(), &page);
         QCOMPARE(frame->objectName(), className);

@@ -68,7 +68,7 @@ int main(int argc, char* argv[])
     QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath("."))
         return 1;
-    const QStringList categories = AnswerFile::Categories();
+    const QStringList& categories = AnswerFile::Categories();
     bool saved = true;
     int index = 0;
     for (const auto& position : Positions()) {

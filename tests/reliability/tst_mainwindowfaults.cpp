@@ -262,7 +262,7 @@ private slots:
         const QStringList files =
             QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
         QCOMPARE(files.size(), 1);
-        const QString name = files.front();
+        const QString& name = files.front();
         const QString names = QStringLiteral(". Иванов Иван Иванович.xml");
         QVERIFY2(name.endsWith(names), qPrintable(name));
         const QString organization = name.chopped(names.size());
