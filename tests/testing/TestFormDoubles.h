@@ -82,7 +82,7 @@ public:
     void Prepare() override
     {
         Log << QStringLiteral("Prepare ") + Test->Name;
-        BindArtifact(static_cast<int>(Test->Items.size()));
+        BindItems(1, 1);
     }
     void StoreAnswer(int index) override
     {

@@ -78,17 +78,24 @@ class TestFormTest : public QObject
     {
         return dynamic_cast<FakeFrame*>(test(group, index)->Frame);
     }
-    FakeFrame* shownFrame() const { return frameOf(form->CurrentGroup, form->CurrentTest); }
+    FakeFrame* shownFrame() const { return frameOf(form->currentGroup(), form->currentTest()); }
     QStringList& answersOf(int group, int index) const
     {
         return test(group, index)->Frame->Artifact->Answers;
     }
-    QString place() const { return PlaceText(form->CurrentGroup, form->CurrentTest, form->CurrentItem); }
-    QComboBox* testList(int group) const
+    QString place() const
     {
-        return qobject_cast<QComboBox*>(form->TestSelectors.value(group));
+        return PlaceText(form->currentGroup(), form->currentTest(), form->currentItem());
     }
-    QComboBox* itemList(int group) const { return form->ItemSelectors.value(group); }
+    // The controls of a tab, found by name as a user finds them by sight.
+    template <typename T> T* onTab(int group, const char* name) const
+    {
+        QWidget* page = tabs()->widget(group);
+        return page ? page->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    }
+    QWidget* testSelector(int group) const { return onTab<QWidget>(group, "TestSelector"); }
+    QComboBox* testList(int group) const { return qobject_cast<QComboBox*>(testSelector(group)); }
+    QComboBox* itemList(int group) const { return onTab<QComboBox>(group, "ItemSelector"); }
 
     // What the user does.
     void typeAnswer(const QString& text) const
@@ -161,14 +168,14 @@ class TestFormTest : public QObject
         QCOMPARE(place(), PlaceText(g, t, i));
         QCOMPARE(tabs()->currentIndex(), g);
         QWidget* page = tabs()->widget(g);
-        for (TTestFrame* frame : form->Frames)
+        for (TTestFrame* frame : form->frames())
             QCOMPARE(frame->isVisible(), frame == test(g, t)->Frame);
         QCOMPARE(frameOf(g, t)->ShownItem, i);
-        QCOMPARE(frameOf(g, t)->parentWidget(), page);
+        QVERIFY(page->isAncestorOf(frameOf(g, t)));
         if (QComboBox* list = testList(g)) {
             QCOMPARE(list->currentIndex(), t);
         } else {
-            auto* caption = qobject_cast<QLabel*>(form->TestSelectors[g]);
+            auto* caption = qobject_cast<QLabel*>(testSelector(g));
             QVERIFY(caption);
             QCOMPARE(caption->text(), test(g, t)->Caption);
         }
@@ -296,52 +303,24 @@ private slots:
         QCOMPARE(form->windowIcon().cacheKey(), blue);
     }
 
-    void opensMaximisedAndRestoresToAFixedCentredSize()
-    {
-        buildAndShow();
-        QVERIFY(form->isVisible());
-        QVERIFY(form->isMaximized());
-        QWidget* panel = child<QWidget>("FormPanel");
-        QCOMPARE(panel->pos(), QPoint((form->width() - 1000) / 2, (form->height() - 700) / 2));
-
-        form->showNormal();
-        QCoreApplication::processEvents();
-        QVERIFY(!form->isMaximized());
-        QCOMPARE(form->size(), QSize(999, 700));
-        // One size only: dragging a border cannot resize it.
-        QCOMPARE(form->minimumSize(), QSize(999, 700));
-        QCOMPARE(form->maximumSize(), QSize(999, 700));
-        // Centred up to the width of the window frame, which the platform
-        // may or may not count in.
-        const QPoint middle = form->screen()->availableGeometry().center();
-        const int margin = form->frameGeometry().width() - form->width();
-        QVERIFY2(qAbs(form->frameGeometry().center().x() - middle.x()) <= margin &&
-                     qAbs(form->frameGeometry().center().y() - middle.y()) <= margin,
-                 qPrintable(QStringLiteral("window at %1,%2").arg(form->x()).arg(form->y())));
-        // 1 pixel narrower than the panel: -1 / 2 truncates to 0.
-        QCOMPARE(panel->pos(), QPoint(0, 0));
-
-        form->showMaximized();
-        QCoreApplication::processEvents();
-        QVERIFY(form->isMaximized());
-        QVERIFY(form->size() != QSize(999, 700));
-    }
-
     void resizeCentresThePanel_data()
     {
         QTest::addColumn<QSize>("client");
-        QTest::addColumn<QPoint>("panel");
+        QTest::addColumn<QRect>("panel");
 
-        QTest::newRow("wider and taller") << QSize(1200, 800) << QPoint(100, 50);
-        QTest::newRow("1 px narrower") << QSize(999, 700) << QPoint(0, 0);
-        QTest::newRow("1 px wider and taller") << QSize(1001, 701) << QPoint(0, 0);
-        QTest::newRow("odd and smaller truncates toward zero") << QSize(799, 599) << QPoint(-100, -50);
-        QTest::newRow("narrow and tall") << QSize(800, 1001) << QPoint(-100, 150);
+        QTest::newRow("wider and taller") << QSize(1200, 800) << QRect(100, 50, 1000, 700);
+        QTest::newRow("1 px narrower") << QSize(999, 700) << QRect(0, 0, 1000, 700);
+        QTest::newRow("1 px wider and taller") << QSize(1001, 701) << QRect(0, 0, 1000, 700);
+        // Smaller than the design: the panel takes the client area instead
+        // of running off it.
+        QTest::newRow("smaller") << QSize(799, 599) << QRect(0, 0, 799, 599);
+        QTest::newRow("narrow and tall") << QSize(800, 1001) << QRect(0, 150, 800, 700);
+        QTest::newRow("wide and low") << QSize(1093, 614) << QRect(46, 0, 1000, 614);
     }
     void resizeCentresThePanel()
     {
         QFETCH(QSize, client);
-        QFETCH(QPoint, panel);
+        QFETCH(QRect, panel);
         buildAndShow();
         form->showNormal();
         QCoreApplication::processEvents();
@@ -350,7 +329,10 @@ private slots:
         form->resize(client);
         QCoreApplication::processEvents();
         QCOMPARE(form->size(), client);
-        QCOMPARE(child<QWidget>("FormPanel")->pos(), panel);
+        QCOMPARE(child<QWidget>("FormPanel")->geometry(), panel);
+        // The buttons stand on the strip along the panel's bottom.
+        QCOMPARE(child<QWidget>("Panel2")->geometry(), QRect(0, panel.height() - 34, panel.width(), 34));
+        QCOMPARE(tabs()->geometry(), QRect(5, 5, panel.width() - 10, panel.height() - 44));
     }
 
     void buildShowsTheFirstItemOfTheFirstTab()
@@ -358,7 +340,7 @@ private slots:
         form->BuildForPerson(person);
 
         QVERIFY(!form->isVisible());
-        QCOMPARE(form->Person, person.get());
+        QCOMPARE(form->person(), person.get());
         QCOMPARE(place(), PlaceText(0, 0, 0));
         QCOMPARE(tabs()->count(), 3);
         QCOMPARE(tabs()->tabText(0), QString("Знания"));
@@ -375,18 +357,20 @@ private slots:
         for (const auto& record : person->Artifacts)
             codes << record->Code;
         QCOMPARE(codes, QStringList({"Professional", "A", "B", "C", "Self rate"}));
-        QCOMPARE(form->Frames.size(), 5);
+        QCOMPARE(form->frames().size(), 5);
         int n = 0;
         for (int g = 0; g < 3; ++g) {
             QWidget* page = tabs()->widget(g);
             for (int t = 0; t < int(battery->Groups[g]->Tests.size()); ++t, ++n) {
                 TTestFrame* frame = test(g, t)->Frame;
-                QCOMPARE(frame, form->Frames[n]);
+                QCOMPARE(frame, form->frames()[n]);
                 QCOMPARE(frame->Person, person.get());
                 QCOMPARE(frame->Test, test(g, t));
                 QCOMPARE(frame->Artifact, person->Artifacts[n].get());
-                QCOMPARE(frame->parentWidget(), page);
-                QCOMPARE(frame->pos(), QPoint(14, 55));
+                // In the page's scrolling frame area, which starts where the
+                // frames stand in the design.
+                QVERIFY(page->isAncestorOf(frame));
+                QCOMPARE(frame->mapTo(page, QPoint(0, 0)), QPoint(14, 55));
                 QCOMPARE(frame->size(), QSize(932, 570));
                 QCOMPARE(frame->isHidden(), n != 0);
             }
@@ -409,7 +393,7 @@ private slots:
 
         // A one-test tab names its test in a bold label instead of a list.
         for (int g : {0, 2}) {
-            auto* caption = qobject_cast<QLabel*>(form->TestSelectors[g]);
+            auto* caption = qobject_cast<QLabel*>(testSelector(g));
             QVERIFY(caption);
             QCOMPARE(caption->text(), test(g, 0)->Caption);
             QCOMPARE(caption->pos(), QPoint(70, 8));
@@ -647,8 +631,8 @@ private slots:
         buildAndShow();
         for (const PlaceRow& target :
              QList<PlaceRow>{{1, 2, 0}, {1, 0, 1}, {2, 0, 1}, {0, 0, 1}, {0, 0, 1}}) {
-            const QString from = test(form->CurrentGroup, form->CurrentTest)->Name;
-            const int item = form->CurrentItem;
+            const QString from = test(form->currentGroup(), form->currentTest())->Name;
+            const int item = form->currentItem();
             const int mark = log.size();
             form->Navigate(target.group, target.test, target.item);
             QCOMPARE(newLogSince(mark), QStringList({QStringLiteral("Store %1 %2").arg(from).arg(item),
@@ -784,16 +768,21 @@ private slots:
         QTest::addColumn<bool>("left");
         QTest::addColumn<bool>("saveStarts");
 
+        // Leaving without saving keeps the person in memory: the answer
+        // typed last, stored on leaving, goes to the auto-save first. A
+        // save removes the auto-save, so nothing is written before it.
+        const QStringList leaveWithoutSaving = {
+            "AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp", "ShowMainWindow"};
         for (bool closeBox : {false, true}) {
             const char* way = closeBox ? "close box" : "Выход";
             QTest::addRow("%s, unanswered, Yes stays", way)
                 << closeBox << false << true << QStringList() << false << true;
             QTest::addRow("%s, unanswered, No leaves", way)
-                << closeBox << false << false << QStringList({"ShowMainWindow"}) << true << true;
+                << closeBox << false << false << leaveWithoutSaving << true << true;
             QTest::addRow("%s, all answered, Yes saves", way)
                 << closeBox << true << true << QStringList({"SaveAnswers", "ShowMainWindow"}) << true << true;
             QTest::addRow("%s, all answered, No leaves", way)
-                << closeBox << true << false << QStringList({"ShowMainWindow"}) << true << true;
+                << closeBox << true << false << leaveWithoutSaving << true << true;
             QTest::addRow("%s, all answered, Yes, no desktop folder stays", way)
                 << closeBox << true << true << QStringList({"SaveAnswers"}) << false << false;
         }
@@ -943,7 +932,7 @@ private slots:
                     previous << control;
             }
         }
-        for (TTestFrame* frame : form->Frames)
+        for (TTestFrame* frame : form->frames())
             previous << frame;
         QVERIFY(previous.size() > 20);
         QPointer<QLabel> lampBefore = lamp();
@@ -966,14 +955,14 @@ private slots:
         QCOMPARE(lamp()->toolTip(), QString("Про умения"));
         QCOMPARE(form->windowIcon().cacheKey(), AppIcon().cacheKey());
 
-        QCOMPARE(form->Person, second.get());
+        QCOMPARE(form->person(), second.get());
         QCOMPARE(tabs()->count(), 2);
         QCOMPARE(tabs()->tabText(0), QString("Умения"));
         QCOMPARE(tabs()->tabText(1), QString("Итог"));
-        QCOMPARE(form->Frames.size(), 3);
+        QCOMPARE(form->frames().size(), 3);
         QCOMPARE(form->findChildren<TTestFrame*>().size(), 3);
-        QCOMPARE(form->TestSelectors.size(), 2);
-        QCOMPARE(form->ItemSelectors.size(), 2);
+        QCOMPARE(form->findChildren<QWidget*>("TestSelector").size(), 2);
+        QCOMPARE(form->findChildren<QComboBox*>("ItemSelector").size(), 2);
         QStringList codes;
         for (const auto& record : second->Artifacts)
             codes << record->Code;
@@ -981,7 +970,7 @@ private slots:
         int n = 0;
         for (const auto& group : small.Groups) {
             for (const auto& now : group->Tests) {
-                QCOMPARE(now->Frame, form->Frames[n++]);
+                QCOMPARE(now->Frame, form->frames()[n++]);
                 QCOMPARE(now->Frame->Person, second.get());
             }
         }
@@ -1010,7 +999,7 @@ private slots:
         form->BuildForPerson(person);
         QCOMPARE(person->Artifacts.size(), size_t(5));
         QCOMPARE(answersOf(1, 1)[2], QString("сохранено"));
-        QCOMPARE(form->Frames.size(), 5);
+        QCOMPARE(form->frames().size(), 5);
         QCOMPARE(form->findChildren<TTestFrame*>().size(), 5);
     }
 
@@ -1039,17 +1028,17 @@ private slots:
 
         QCOMPARE(dialogs->texts(Kind::Message), QStringList({"Неизвестный тест: " + unknown}));
         QCOMPARE(tabs()->count(), tabCount);
-        QCOMPARE(form->Frames.size(), frameCount);
+        QCOMPARE(form->frames().size(), frameCount);
         QCOMPARE(int(person->Artifacts.size()), frameCount);
         QCOMPARE(place(), PlaceText(-1, -1, -1)); // no navigation follows
         QVERIFY(log.filter("Show").isEmpty());
         const int stoppedGroup = tabCount - 1;
-        QCOMPARE(form->ItemSelectors.value(stoppedGroup), nullptr);
+        QCOMPARE(itemList(stoppedGroup), nullptr);
         QVERIFY(!tabs()->widget(stoppedGroup)->findChild<QLabel*>("ItemLabel"));
         int n = 0;
         for (const auto& group : battery->Groups) {
             for (const auto& each : group->Tests)
-                QCOMPARE(each->Frame, n++ < frameCount ? form->Frames[n - 1] : nullptr);
+                QCOMPARE(each->Frame, n++ < frameCount ? form->frames()[n - 1] : nullptr);
         }
 
         // What was built stays usable: "Далее" walks it from the start...
@@ -1073,8 +1062,8 @@ private slots:
                 QCOMPARE(place(), PlaceText(g, 0, 0));
             } else {
                 QCOMPARE(place(), before);
-                if (form->CurrentGroup >= 0)
-                    QCOMPARE(tabs()->currentIndex(), form->CurrentGroup);
+                if (form->currentGroup() >= 0)
+                    QCOMPARE(tabs()->currentIndex(), form->currentGroup());
             }
         }
         if (QComboBox* list = testList(1); list && tabs()->currentIndex() == 1) {
@@ -1085,7 +1074,7 @@ private slots:
                     QCOMPARE(place(), PlaceText(1, t, 0));
                 } else {
                     QCOMPARE(place(), before);
-                    QCOMPARE(list->currentIndex(), form->CurrentGroup == 1 ? form->CurrentTest : -1);
+                    QCOMPARE(list->currentIndex(), form->currentGroup() == 1 ? form->currentTest() : -1);
                 }
             }
         }

@@ -111,16 +111,17 @@ private slots:
             form.BuildForPerson(person);
 
             QVERIFY(dialogs.shown().isEmpty());
-            QCOMPARE(form.Frames.size(), Kinds().size());
+            QCOMPARE(form.frames().size(), Kinds().size());
+            auto* tabs = form.findChild<QTabWidget*>("TestGroupsControl");
             int n = 0;
-            for (const auto& group : position.Groups) {
-                for (const auto& test : group->Tests) {
+            for (int g = 0; g < int(position.Groups.size()); ++g) {
+                for (const auto& test : position.Groups[g]->Tests) {
                     const Kind& kind = Kinds()[n];
                     TTestFrame* frame = test->Frame;
                     QVERIFY(frame);
                     QCOMPARE(std::type_index(typeid(*frame)), kind.frameClass);
-                    QCOMPARE(frame, form.Frames[n]);
-                    QCOMPARE(frame->pos(), QPoint(14, 55));
+                    QCOMPARE(frame, form.frames()[n]);
+                    QCOMPARE(frame->mapTo(tabs->widget(g), QPoint(0, 0)), QPoint(14, 55));
                     QCOMPARE(frame->isHidden(), n != 0);
                     QCOMPARE(person->Artifacts[n]->Code, kind.name);
                     QCOMPARE(frame->Artifact, person->Artifacts[n].get());
@@ -150,7 +151,7 @@ private slots:
 
             int places = 0;
             for (;;) {
-                const int group = form.CurrentGroup, test = form.CurrentTest, item = form.CurrentItem;
+                const int group = form.currentGroup(), test = form.currentTest(), item = form.currentItem();
                 TTestFrame* frame = position.Groups[group]->Tests[test]->Frame;
                 QVERIFY(frame->isVisible());
                 AnswerWithTheMouse(frame);
@@ -163,7 +164,7 @@ private slots:
                 QVERIFY(places < 100);
             }
             QCOMPARE(places, 2 * Kinds().size());
-            QCOMPARE(form.CurrentGroup, 2);
+            QCOMPARE(form.currentGroup(), 2);
 
             dialogs.answerYes();
             QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
