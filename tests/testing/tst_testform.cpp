@@ -9,7 +9,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleHints>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -132,6 +136,33 @@ class TestFormTest : public QObject
         QTest::keyClick(view, Qt::Key_Return);
     }
     QStringList newLogSince(int mark) const { return log.mid(mark); }
+    QTimer* pendingAutoSave() const { return child<QTimer>("PendingAutoSaveTimer"); }
+    QString progress(const char* name) const { return child<QLabel>(name)->text(); }
+    QStringList entries(QComboBox* list) const
+    {
+        QStringList texts;
+        for (int n = 0; n < list->count(); ++n)
+            texts << list->itemText(n);
+        return texts;
+    }
+    // Which entries of a list carry the answered mark.
+    QList<bool> marks(QComboBox* list) const
+    {
+        QList<bool> answered;
+        for (int n = 0; n < list->count(); ++n)
+            answered << list->itemData(n, Qt::AccessibleTextRole)
+                            .toString()
+                            .endsWith(QStringLiteral("есть ответ"));
+        return answered;
+    }
+    // A record as the reader leaves it from a file: its answers, surplus
+    // ones included, before the window is built.
+    void giveRecord(const QString& code, const QStringList& answers) const
+    {
+        auto record = std::make_unique<TArtifact>(code, std::uint8_t(answers.size()));
+        record->Answers = answers;
+        person->AddArtifact(std::move(record));
+    }
 
     void buildAndShow()
     {
@@ -152,7 +183,8 @@ class TestFormTest : public QObject
         for (int g = 0; g < int(battery->Groups.size()); ++g) {
             for (int t = 0; t < int(battery->Groups[g]->Tests.size()); ++t) {
                 QStringList& answers = answersOf(g, t);
-                for (int i = 0; i < answers.size(); ++i) {
+                // The test's own items; answers beyond them stay as they are.
+                for (int i = 0; i < test(g, t)->Items.size(); ++i) {
                     bool leaveEmpty = false;
                     for (const PlaceRow& row : empty)
                         leaveEmpty = leaveEmpty || (row.group == g && row.test == t && row.item == i);
@@ -911,6 +943,324 @@ private slots:
         form->AutoSaveTimerTimer();
         QCOMPARE(host->written.size(), 2);
         QCOMPARE(dialogs->shown().size(), 1);
+    }
+
+    // A record read from a file may hold more answers than its test has
+    // items: only the test's own items are offered and checked, and the
+    // surplus answers go back into the file as they came.
+    void surplusAnswersAreKeptButNeverOffered()
+    {
+        const QStringList fromFile = {"", "", "", "", "лишний", ""};
+        giveRecord("B", fromFile);
+        buildAndShow();
+        fillAnswersExcept({{1, 1, 0}, {1, 1, 1}, {1, 1, 2}});
+        shownFrame()->ShowItem(0);
+
+        clickTab(1);
+        pickWithMouse(testList(1), 1);
+        QCOMPARE(entries(itemList(1)), QStringList({"1", "2", "3"}));
+        // "Далее" walks B's three items, then goes on to the next test.
+        for (const char* answer : {"а", "б", "в"}) {
+            typeAnswer(QString::fromUtf8(answer));
+            QTest::mouseClick(nextButton(), Qt::LeftButton);
+        }
+        QCOMPARE(place(), PlaceText(1, 2, 0));
+        // The empty surplus entries do not count as unanswered.
+        form->GoToFirstUnanswered();
+        QCOMPARE(place(), PlaceText(0, 0, 0));
+        QCOMPARE(progress("OverallProgressLabel"), QString("Отвечено всего: 10 из 10"));
+        form->Navigate(1, 1, 2);
+        dialogs->answerNo();
+        QTest::mouseClick(exitButton(), Qt::LeftButton);
+        QCOMPARE(dialogs->texts(Kind::Question), QStringList({AllAnswered}));
+
+        form->AutoSaveTimerTimer();
+        QStringList expected = fromFile;
+        expected[0] = "а";
+        expected[1] = "б";
+        expected[2] = "в";
+        QCOMPARE(answersOf(1, 1), expected);
+        QCOMPARE(host->written.last()[0], expected);
+    }
+
+    // A move that stored a changed answer arms one write of the auto-save;
+    // a run of moves writes once, and a move that changed nothing writes
+    // nothing.
+    void changedAnswerIsAutoSavedOnceForARunOfMoves()
+    {
+        buildAndShow();
+        QTimer* pending = pendingAutoSave();
+        QVERIFY(pending->isSingleShot());
+        QCOMPARE(pending->interval(), 1000);
+
+        QTest::mouseClick(nextButton(), Qt::LeftButton); // nothing typed
+        QVERIFY(!pending->isActive());
+        typeAnswer("первый");
+        QTest::mouseClick(nextButton(), Qt::LeftButton);
+        QVERIFY(pending->isActive());
+        typeAnswer("второй");
+        QTest::mouseClick(nextButton(), Qt::LeftButton);
+        clickTab(2);
+        QVERIFY(host->written.isEmpty());
+
+        form->FlushPendingAutoSave();
+        QCOMPARE(host->calls,
+                 QStringList({"AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp"}));
+        QCOMPARE(host->written[0][0], QStringList({"", "первый"}));
+        QCOMPARE(host->written[0][1], QStringList({"второй", ""}));
+        QVERIFY(!pending->isActive());
+        form->FlushPendingAutoSave();
+        QCOMPARE(host->written.size(), 1);
+
+        // The minute tick takes what is waiting: no second write after it.
+        typeAnswer("третий");
+        clickTab(0);
+        QVERIFY(pending->isActive());
+        form->AutoSaveTimerTimer();
+        QVERIFY(!pending->isActive());
+        form->FlushPendingAutoSave();
+        QCOMPARE(host->written.size(), 2);
+        QVERIFY(autoSaveTimer()->isActive());
+    }
+
+    // After a failed write the following moves do not each bring an error
+    // box; one write that works again, and the next failure is reported.
+    void failedWriteAfterAMoveIsReportedOnce()
+    {
+        const WriteResult failure = WriteResult::Failure(QStringLiteral("Нет места на диске"));
+        host->writeResults << failure << failure << failure << WriteResult::Success() << failure;
+        buildAndShow();
+        for (int round = 0; round < 5; ++round) {
+            typeAnswer(QStringLiteral("ответ %1").arg(round));
+            form->Navigate(0, 0, round % 2 ? 0 : 1);
+            form->FlushPendingAutoSave();
+        }
+        QCOMPARE(host->written.size(), 5);
+        QCOMPARE(dialogs->texts(Kind::Error), QStringList({"Нет места на диске", "Нет места на диске"}));
+        QVERIFY(autoSaveTimer()->isActive());
+    }
+
+    void hiddenWindowArmsNoAutoSave()
+    {
+        buildAndShow();
+        typeAnswer("до выхода");
+        dialogs->answerYes(); // save
+        fillAnswersExcept({});
+        QTest::mouseClick(exitButton(), Qt::LeftButton);
+        QCOMPARE(host->calls, QStringList({"SaveAnswers", "ShowMainWindow"}));
+        QVERIFY(!pendingAutoSave()->isActive());
+        // The main window's save command checks the hidden window.
+        QCOMPARE(int(form->CheckCompleteness()), int(crSave));
+        QVERIFY(!pendingAutoSave()->isActive());
+        form->FlushPendingAutoSave();
+        QVERIFY(host->written.isEmpty());
+    }
+
+    void progressAndMarksFollowEachMove()
+    {
+        buildAndShow();
+        QCOMPARE(progress("OverallProgressLabel"), QString("Отвечено всего: 0 из 10"));
+        QCOMPARE(progress("TestProgressLabel"), QString("Отвечено в этом тесте: 0 из 2"));
+        QCOMPARE(marks(itemList(0)), QList<bool>({false, false}));
+        typeAnswer("да");
+        QTest::mouseClick(nextButton(), Qt::LeftButton);
+        QCOMPARE(progress("OverallProgressLabel"), QString("Отвечено всего: 1 из 10"));
+        QCOMPARE(progress("TestProgressLabel"), QString("Отвечено в этом тесте: 1 из 2"));
+        QCOMPARE(marks(itemList(0)), QList<bool>({true, false}));
+        QCOMPARE(entries(itemList(0)), QStringList({"1", "2"}));
+        QVERIFY(!itemList(0)->itemIcon(0).isNull());
+        QCOMPARE(itemList(0)->itemData(1, Qt::AccessibleTextRole).toString(),
+                 QString("Задание 2, нет ответа"));
+
+        goToB2();
+        QCOMPARE(progress("TestProgressLabel"), QString("Отвечено в этом тесте: 0 из 3"));
+        typeAnswer("б");
+        pickWithMouse(itemList(1), 0);
+        QCOMPARE(marks(itemList(1)), QList<bool>({false, true, false}));
+        QCOMPARE(progress("TestProgressLabel"), QString("Отвечено в этом тесте: 1 из 3"));
+        // Clearing an answer takes its mark away again.
+        pickWithMouse(itemList(1), 1);
+        typeAnswer("");
+        shownFrame()->AnswerEdit->clear();
+        pickWithMouse(itemList(1), 2);
+        QCOMPARE(marks(itemList(1)), QList<bool>({false, false, false}));
+        QCOMPARE(progress("OverallProgressLabel"), QString("Отвечено всего: 1 из 10"));
+        // Back on the first tab its answered item carries the mark.
+        clickTab(0);
+        QCOMPARE(marks(itemList(0)), QList<bool>({true, false}));
+        QVERIFY(itemList(0)->geometry().right() < child<QWidget>("FormPanel")->width());
+    }
+
+    void keysTurnPagesFromTheSelectors_data()
+    {
+        QTest::addColumn<QString>("on");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<int>("target");
+
+        QTest::newRow("Ctrl+Tab on the test selector") << "test" << false << 2;
+        QTest::newRow("Ctrl+Shift+Tab on the test selector") << "test" << true << 0;
+        QTest::newRow("Ctrl+Tab on the item selector") << "item" << false << 2;
+        QTest::newRow("Ctrl+Shift+Tab on the item selector") << "item" << true << 0;
+        QTest::newRow("Ctrl+Tab on the tab bar") << "bar" << false << 2;
+    }
+    void keysTurnPagesFromTheSelectors()
+    {
+        QFETCH(QString, on);
+        QFETCH(bool, back);
+        QFETCH(int, target);
+        form->SetFrameFactory(OptionFrameFactory());
+        buildAndShow();
+        clickTab(1);
+        QWidget* focus = on == "test"   ? static_cast<QWidget*>(testList(1))
+                         : on == "item" ? static_cast<QWidget*>(itemList(1))
+                                        : tabs()->tabBar();
+        focus->setFocus();
+        if (back)
+            QTest::keyClick(focus, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(place(), PlaceText(target, 0, 0));
+        QCOMPARE(tabs()->currentIndex(), target);
+        // Focus goes where the person answers.
+        auto* shown = dynamic_cast<OptionFrame*>(test(target, 0)->Frame);
+        QCOMPARE(QApplication::focusWidget(), shown->Rows.front());
+    }
+
+    void keysMoveThroughTheItems_data()
+    {
+        QTest::addColumn<QList<PlaceRow>>("walk");
+        QTest::addColumn<int>("key");
+
+        QTest::newRow("Alt+Right") << QList<PlaceRow>{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 0, 1},
+                                                      {1, 1, 0}, {1, 1, 1}, {1, 1, 2}, {1, 2, 0},
+                                                      {2, 0, 0}, {2, 0, 1}, {2, 0, 1}}
+                                   << int(Qt::Key_Right);
+        QTest::newRow("Alt+Left") << QList<PlaceRow>{{2, 0, 1}, {2, 0, 0}, {1, 2, 0}, {1, 1, 2},
+                                                     {1, 1, 1}, {1, 1, 0}, {1, 0, 1}, {1, 0, 0},
+                                                     {0, 0, 1}, {0, 0, 0}, {0, 0, 0}}
+                                  << int(Qt::Key_Left);
+    }
+    void keysMoveThroughTheItems()
+    {
+        QFETCH(QList<PlaceRow>, walk);
+        QFETCH(int, key);
+        form->SetFrameFactory(OptionFrameFactory());
+        buildAndShow();
+        form->Navigate(walk[0].group, walk[0].test, walk[0].item);
+        for (int step = 1; step < walk.size(); ++step) {
+            // Each step chooses option 2 with its digit on the focused row.
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QTest::keyClick(focused, Qt::Key_2);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+            const PlaceRow& there = walk[step];
+            QCOMPARE(place(), PlaceText(there.group, there.test, there.item));
+            // A move stores the choice first; at either end there is no
+            // move, and the choice waits on screen.
+            const PlaceRow& here = walk[step - 1];
+            const bool moved = step < walk.size() - 1;
+            QCOMPARE(answersOf(here.group, here.test)[here.item], moved ? QString("2") : QString());
+            auto* shown = dynamic_cast<OptionFrame*>(test(there.group, there.test)->Frame);
+            QCOMPARE(QApplication::focusWidget(), shown->Rows.front());
+        }
+    }
+
+    void digitsChooseTheOptionOfThatNumber_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("item");
+
+        QTest::newRow("1 on a row") << "row" << int(Qt::Key_1) << "1" << 0;
+        QTest::newRow("3 on a row") << "row" << int(Qt::Key_3) << "3" << 0;
+        QTest::newRow("keypad 2 on a row") << "keypad" << int(Qt::Key_2) << "2" << 0;
+        QTest::newRow("2 on Далее") << "next" << int(Qt::Key_2) << "2" << 0;
+        QTest::newRow("2 on the test selector") << "test" << int(Qt::Key_2) << "2" << 0;
+        QTest::newRow("4: no such option") << "row" << int(Qt::Key_4) << "" << 0;
+        // The entries of the item selector are the numbers: a digit there
+        // picks the item.
+        QTest::newRow("2 on the item selector picks item 2") << "item" << int(Qt::Key_2) << "" << 1;
+        QTest::newRow("Alt+2 is no choice") << "alt" << int(Qt::Key_2) << "" << 0;
+    }
+    void digitsChooseTheOptionOfThatNumber()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QString, answer);
+        QFETCH(int, item);
+        form->SetFrameFactory(OptionFrameFactory());
+        buildAndShow();
+        clickTab(1);
+        auto* shown = dynamic_cast<OptionFrame*>(test(1, 0)->Frame);
+        QWidget* target = focus == "next"   ? static_cast<QWidget*>(nextButton())
+                          : focus == "test" ? static_cast<QWidget*>(testList(1))
+                          : focus == "item" ? static_cast<QWidget*>(itemList(1))
+                                            : shown->Rows.front();
+        target->setFocus();
+        const Qt::KeyboardModifiers modifiers = focus == "keypad" ? Qt::KeypadModifier
+                                                : focus == "alt"  ? Qt::AltModifier
+                                                                  : Qt::NoModifier;
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+        QCOMPARE(place(), PlaceText(1, 0, item));
+        form->Navigate(1, 0, item);
+        QCOMPARE(answersOf(1, 0)[item], answer);
+    }
+
+    void digitsInATextFieldAreTyped()
+    {
+        buildAndShow();
+        QTest::keyClicks(shownFrame()->AnswerEdit, "12");
+        QCOMPARE(shownFrame()->AnswerEdit->text(), QString("12"));
+    }
+
+    void keysAreNamedInTheWindow()
+    {
+        const QString help = child<QLabel>("KeysHelpLabel")->text();
+        for (const char* key : {"Alt+→", "Alt+←", "Ctrl+Tab", "1–9", "Enter"})
+            QVERIFY2(help.contains(QString::fromUtf8(key)), key);
+        QVERIFY(child<QLabel>("KeysHelpLabel")->isVisibleTo(form.get()));
+    }
+
+    // The second click of a double-click on "Начать тестирование" lands on
+    // the window just opened: it must not choose an answer.
+    void clicksRightAfterShowingDoNotAnswer()
+    {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
+        auto restore = qScopeGuard([] { QGuiApplication::styleHints()->setMouseDoubleClickInterval(0); });
+        qint64 now = 5000;
+        form->SetClock([&now] { return now; });
+        form->SetFrameFactory(OptionFrameFactory());
+        buildAndShow();
+        auto* shown = dynamic_cast<OptionFrame*>(test(0, 0)->Frame);
+        QRadioButton* second = shown->Rows[1];
+
+        now += 150;
+        QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(8, second->height() / 2));
+        QTest::mouseDClick(second, Qt::LeftButton, {}, QPoint(8, second->height() / 2));
+        QVERIFY(!second->isChecked());
+        // Only the answers are held back: the buttons work at once.
+        QTest::mouseClick(nextButton(), Qt::LeftButton);
+        QCOMPARE(place(), PlaceText(0, 0, 1));
+        QTest::mouseClick(nextButton(), Qt::LeftButton);
+        QCOMPARE(place(), PlaceText(1, 0, 0));
+        shown = dynamic_cast<OptionFrame*>(test(1, 0)->Frame);
+        now += 249; // 399 ms after showing
+        QTest::mouseClick(shown->Rows[1], Qt::LeftButton, {}, QPoint(8, second->height() / 2));
+        QVERIFY(!shown->Rows[1]->isChecked());
+
+        now += 1;
+        QTest::mouseClick(shown->Rows[1], Qt::LeftButton, {}, QPoint(8, second->height() / 2));
+        QVERIFY(shown->Rows[1]->isChecked());
+
+        // Each showing holds back the clicks afresh.
+        dialogs->answerNo();
+        QTest::mouseClick(exitButton(), Qt::LeftButton);
+        form->ShowTestingWindow();
+        QCoreApplication::processEvents();
+        QTest::mouseClick(shown->Rows[2], Qt::LeftButton, {}, QPoint(8, second->height() / 2));
+        QVERIFY(shown->Rows[1]->isChecked());
+        QVERIFY(!shown->Rows[2]->isChecked());
     }
 
     void rebuildForAnotherPersonLeavesNothingBehind()
