@@ -149,6 +149,7 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     ui->FormPanel->setPalette(standard);
     ui->FormPanel->setAutoFillBackground(true);
 
+    ui->TestGroupsControl->tabBar()->setAccessibleName(ui->TestGroupsControl->accessibleName());
     ui->HintImage->setPixmap(LampPicture());
     ui->HintImage->setToolTipDuration(HintHidePauseMs);
     ui->HintImage->hide();
@@ -265,9 +266,10 @@ void TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool& st
     }
     FramesByGroup.append(QVector<TTestFrame*>());
 
-    CreateTabLabel(QStringLiteral("Тест:"), true, TestLabelPlace, page, "TestLabel");
+    QLabel* testLabel = CreateTabLabel(QStringLiteral("Тест:"), true, TestLabelPlace, page, "TestLabel");
     if (group.Tests.size() >= 2) {
         QComboBox* list = CreateTabList(TestListPlace, TestListWidth, page, "TestSelector");
+        testLabel->setBuddy(list);
         for (const auto& test : group.Tests)
             list->addItem(test->Caption);
         list->setCurrentIndex(-1);
