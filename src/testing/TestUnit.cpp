@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -834,8 +835,10 @@ bool TTestForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         break;
     case QEvent::FocusIn:
-        // The hint of the lamp, for those who reach it with the keyboard.
-        if (watched == ui->HintImage && !ui->HintImage->toolTip().isEmpty())
+        // The hint of the lamp, for those who reach it with the Tab key.
+        if (watched == ui->HintImage && !ui->HintImage->toolTip().isEmpty() &&
+            (static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason ||
+             static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason))
             QToolTip::showText(ui->HintImage->mapToGlobal(QPoint(ui->HintImage->width(), 0)),
                                ui->HintImage->toolTip(), ui->HintImage);
         break;
