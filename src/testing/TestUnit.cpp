@@ -180,7 +180,7 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     // that opened the window are held back from the answers.
     qApp->installEventFilter(this);
 
-    ApplyWindowState(this, QSize(RestoredWidth, RestoredHeight));
+    ApplyWindowState(this, RestoredSize());
     UpdateNextButton();
 }
 
@@ -955,12 +955,16 @@ void TTestForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    // Restored, the window keeps its designed size unless the screen is
-    // smaller.
+    ApplyWindowState(this, RestoredSize());
+}
+
+QSize TTestForm::RestoredSize() const
+{
+    // The designed size unless the screen is smaller.
     QSize restored(RestoredWidth, RestoredHeight);
     if (const QScreen* shown = screen()) {
         const QSize decoration = frameGeometry().size() - geometry().size();
         restored = restored.boundedTo(shown->availableGeometry().size() - decoration);
     }
-    ApplyWindowState(this, restored);
+    return restored;
 }

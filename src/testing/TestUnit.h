@@ -112,6 +112,7 @@ private:
     void FormShow();
     void FormHide();
     void FormResize();
+    QSize RestoredSize() const;
     // The steps shared by "Выход" and the close box; true when the window
     // was left.
     bool Leave();
