@@ -49,6 +49,7 @@ constexpr QSize HintPictureSize(16, 26);
 constexpr int ButtonStripHeight = 34;
 constexpr int PagesBorder = 5;
 constexpr int ProgressPixelSize = 12;
+constexpr QSize ItemMarkSize(12, 12);
 constexpr int KeysHelpPixelSize = 11;
 
 QFont TabControlFont(bool bold)
@@ -168,7 +169,7 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     ui->TestProgressLabel->setFont(TahomaFont(ProgressPixelSize));
     ui->KeysHelpLabel->setFont(TahomaFont(KeysHelpPixelSize));
     AnsweredMark = style()->standardIcon(QStyle::SP_DialogApplyButton);
-    OpenMark = EmptyMark(QSize(16, 16));
+    OpenMark = EmptyMark(ItemMarkSize);
 
     connect(ui->TestGroupsControl, &QTabWidget::currentChanged, this, &TTestForm::TestGroupChange);
     connect(ui->NextButton, &QPushButton::clicked, this, &TTestForm::NextButtonClick);
@@ -322,6 +323,9 @@ void TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool& st
         CreateTabLabel(QStringLiteral("Задание №:"), false, ItemLabelPlace, page, "ItemLabel");
     QComboBox* items = CreateTabList(ItemListPlace, ItemListWidth, page, "ItemSelector");
     itemLabel->setBuddy(items);
+    // Small marks, so that a three-digit number beside one still fits the
+    // designed width of the list.
+    items->setIconSize(ItemMarkSize);
     items->setAccessibleName(QStringLiteral("Задание №"));
     connect(items, &QComboBox::activated, this, &TTestForm::ItemSelectorSelect);
     ItemSelectors[groupIndex] = items;
@@ -568,33 +572,35 @@ void TTestForm::MarkItem(QComboBox* items, int item, bool answered) const
                        Qt::AccessibleTextRole);
 }
 
+int TTestForm::AnsweredCount(int group, int test) const
+{
+    int answered = 0;
+    const int count = ItemCount(group, test);
+    for (int item = 0; item < count; ++item)
+        answered += IsAnswered(group, test, item) ? 1 : 0;
+    return answered;
+}
+
 void TTestForm::UpdateProgress()
 {
     int answered = 0;
     int total = 0;
     for (int group = 0; group < FramesByGroup.size(); ++group) {
         for (int test = 0; test < FramesByGroup[group].size(); ++test) {
-            const int count = ItemCount(group, test);
-            total += count;
-            for (int item = 0; item < count; ++item)
-                answered += IsAnswered(group, test, item) ? 1 : 0;
+            total += ItemCount(group, test);
+            answered += AnsweredCount(group, test);
         }
     }
-    if (total == 0) {
+    const int inTest = ItemCount(CurrentGroup, CurrentTest);
+    if (total == 0 || inTest == 0) {
         ui->OverallProgressLabel->clear();
         ui->TestProgressLabel->clear();
         return;
     }
     ui->OverallProgressLabel->setText(QStringLiteral("Отвечено всего: %1 из %2").arg(answered).arg(total));
-    const int count = ItemCount(CurrentGroup, CurrentTest);
-    int inTest = 0;
-    for (int item = 0; item < count; ++item)
-        inTest += IsAnswered(CurrentGroup, CurrentTest, item) ? 1 : 0;
-    if (count > 0)
-        ui->TestProgressLabel->setText(
-            QStringLiteral("Отвечено в этом тесте: %1 из %2").arg(inTest).arg(count));
-    else
-        ui->TestProgressLabel->clear();
+    ui->TestProgressLabel->setText(QStringLiteral("Отвечено в этом тесте: %1 из %2")
+                                       .arg(AnsweredCount(CurrentGroup, CurrentTest))
+                                       .arg(inTest));
 }
 
 void TTestForm::ShowCurrentPlaceInControls()

@@ -124,6 +124,7 @@ private:
     TTestFrame* FrameAt(int group, int test) const;
     int ItemCount(int group, int test) const;
     bool IsAnswered(int group, int test, int item) const;
+    int AnsweredCount(int group, int test) const;
     bool IsPlace(int group, int test, int item) const;
     bool HasCurrentPlace() const;
     bool NextPlace(Place& next) const;

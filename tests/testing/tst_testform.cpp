@@ -1088,7 +1088,28 @@ private slots:
         // Back on the first tab its answered item carries the mark.
         clickTab(0);
         QCOMPARE(marks(itemList(0)), QList<bool>({true, false}));
-        QVERIFY(itemList(0)->geometry().right() < child<QWidget>("FormPanel")->width());
+    }
+
+    // A record holds up to 255 items: the largest number with its mark
+    // still fits the list's designed width.
+    void itemNumbersWithTheirMarksFitTheList()
+    {
+        TPosition& long_ = TPosition::Create("Длинная", "Длинная");
+        auto group = std::make_unique<TTestGroup>("Knowledge", "Знания", "");
+        group->AddTest(MakeTest("Professional", "Много заданий", 255));
+        long_.AddGroup(std::move(group));
+        person = std::make_shared<TPerson>(long_.Name);
+        form->BuildForPerson(person);
+        QComboBox* items = itemList(0);
+        QCOMPARE(items->count(), 255);
+        for (QString& answer : form->frames()[0]->Artifact->Answers)
+            answer = "1";
+        form->Navigate(0, 0, 254);
+        form->ShowTestingWindow();
+        QCoreApplication::processEvents();
+        QCOMPARE(items->width(), 70);
+        QVERIFY2(items->sizeHint().width() <= items->width(),
+                 qPrintable(QString::number(items->sizeHint().width())));
     }
 
     void keysTurnPagesFromTheSelectors_data()

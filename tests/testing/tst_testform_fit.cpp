@@ -177,7 +177,7 @@ private slots:
             // last row can be brought into view.
             auto* area = page->findChild<QScrollArea*>("FrameArea");
             QVERIFY(onScreen(area));
-            TTestFrame* frame = test(g);
+            TTestFrame* frame = firstFrameOf(g);
             QVERIFY(frame->isVisible());
             QCOMPARE(area->verticalScrollBar()->isVisible(), scrolls);
             area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
@@ -259,11 +259,8 @@ private slots:
     }
 
 private:
-    TTestFrame* test(int group) const
-    {
-        const auto& group_ = battery->Groups[group];
-        return group_->Tests[0]->Frame->isVisible() ? group_->Tests[0]->Frame : nullptr;
-    }
+    // The frame a tab opens on.
+    TTestFrame* firstFrameOf(int group) const { return battery->Groups[group]->Tests[0]->Frame; }
 };
 
 // The screens come from the offscreen platform's screen list, read before
