@@ -357,6 +357,7 @@ void TTestForm::DestroyBuild()
     CurrentGroup = -1;
     CurrentTest = -1;
     CurrentItem = -1;
+    SelectorKeyTarget = nullptr;
 }
 
 // --- The current place ----------------------------------------------------
@@ -841,12 +842,17 @@ bool TTestForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         break;
     case QEvent::FocusIn:
-        // The hint of the lamp, for those who reach it with the Tab key.
-        if (watched == ui->HintImage && !ui->HintImage->toolTip().isEmpty() &&
+        // The hint of the lamp, for those who reach it with the Tab key;
+        // shown once the focus change is over, which would hide it at once.
+        if (watched == ui->HintImage &&
             (static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason ||
-             static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason))
-            QToolTip::showText(ui->HintImage->mapToGlobal(QPoint(ui->HintImage->width(), 0)),
-                               ui->HintImage->toolTip(), ui->HintImage);
+             static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason)) {
+            QLabel* lamp = ui->HintImage;
+            QTimer::singleShot(0, lamp, [lamp] {
+                if (lamp->hasFocus() && !lamp->toolTip().isEmpty())
+                    QToolTip::showText(lamp->mapToGlobal(QPoint(lamp->width(), 0)), lamp->toolTip(), lamp);
+            });
+        }
         break;
     case QEvent::FocusOut:
         if (watched == ui->HintImage)

@@ -19,6 +19,7 @@
 #include <QStyleHints>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QtTest>
 
 class TestFormFitTest : public QObject
@@ -248,6 +249,11 @@ private slots:
         QAccessibleInterface* hint = QAccessible::queryAccessibleInterface(lamp);
         QCOMPARE(hint->text(QAccessible::Name), QString("Подсказка"));
         QCOMPARE(hint->text(QAccessible::Description), DisplayText(battery->Groups[1]->Hint));
+        // Reached with Tab, it shows its hint as the mouse does.
+        lamp->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), DisplayText(battery->Groups[1]->Hint));
         // The tabs by their captions.
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs()->tabBar());
         QStringList captions;
