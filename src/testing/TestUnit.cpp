@@ -168,6 +168,7 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     ui->OverallProgressLabel->setFont(TahomaFont(ProgressPixelSize));
     ui->TestProgressLabel->setFont(TahomaFont(ProgressPixelSize));
     ui->KeysHelpLabel->setFont(TahomaFont(KeysHelpPixelSize));
+    setAccessibleDescription(ui->KeysHelpLabel->text());
     AnsweredMark = style()->standardIcon(QStyle::SP_DialogApplyButton);
     OpenMark = EmptyMark(ItemMarkSize);
 
@@ -868,6 +869,10 @@ bool TTestForm::eventFilter(QObject* watched, QEvent* event)
 
 void TTestForm::ShowTestingWindow()
 {
+    // The size to restore to is taken from the screen the window opens on,
+    // which may be smaller than the one it was made on.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        ApplyWindowState(this, RestoredSize());
     ShowMaximisedWindow(this);
 }
 
@@ -960,6 +965,9 @@ void TTestForm::FormResize()
     ui->TestGroupsControl->setGeometry(PagesBorder, PagesBorder, std::max(panelWidth - 2 * PagesBorder, 0),
                                        std::max(pagesHeight - 2 * PagesBorder, 0));
     ui->Panel2->setGeometry(0, pagesHeight, panelWidth, ButtonStripHeight);
+    // The key help is shown whole or not at all; the window's description
+    // holds it as well.
+    ui->KeysHelpLabel->setVisible(ui->KeysHelpLabel->geometry().right() < panelWidth);
 }
 
 void TTestForm::changeEvent(QEvent* event)

@@ -138,6 +138,8 @@ private slots:
             QTest::addRow("1280x720, %s", state) << "1280x720" << false << restored;
             QTest::addRow("1280x1024, %s", state) << "1280x1024" << false << restored;
         }
+        // Narrower than the panel: the frames scroll sideways as well.
+        QTest::newRow("1024x768 at 125 %, maximised") << "819x614" << true << false;
     }
     void everyControlStaysOnScreen()
     {
@@ -167,11 +169,27 @@ private slots:
                                      page->findChild<QWidget*>("ItemSelector"),
                                      page->findChild<QWidget*>("TestLabel"),
                                      page->findChild<QWidget*>("ItemLabel")};
-            if (form->width() >= 1000)
-                fixed << child<QWidget>("KeysHelpLabel");
+            // The key help where the panel has its designed width; where it
+            // has not, the help is not cut but left to the window's
+            // description.
+            auto* help = child<QLabel>("KeysHelpLabel");
+            if (form->width() >= 999)
+                fixed << help;
+            else
+                QVERIFY(!help->isVisible());
+            QCOMPARE(form->accessibleDescription(), help->text());
             for (QWidget* control : fixed) {
                 QVERIFY(control);
-                QVERIFY2(control->isVisible() && onScreen(control), qPrintable(control->objectName()));
+                QVERIFY2(control->isVisible() && onScreen(control),
+                         qPrintable(control->objectName() + QStringLiteral(" %1,%2 %3x%4 in %5x%6 at %7,%8")
+                                                                .arg(control->mapTo(form.get(), QPoint()).x())
+                                                                .arg(control->mapTo(form.get(), QPoint()).y())
+                                                                .arg(control->width())
+                                                                .arg(control->height())
+                                                                .arg(form->width())
+                                                                .arg(form->height())
+                                                                .arg(form->frameGeometry().x())
+                                                                .arg(form->frameGeometry().y())));
             }
 
             // The frame area scrolls where the frame does not fit, and its
