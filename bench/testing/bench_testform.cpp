@@ -4,14 +4,21 @@
 // through it the way "Далее", the tabs and the test list do, on the
 // offscreen platform. Each figure is the median and the worst of the runs;
 // "with paint" includes the repaint of the window that the move causes.
+// A move that stored a changed answer also updates the progress and the
+// item marks, and arms the auto-save; the last figure adds that write (the
+// real answer file writer, durable, into the temporary folder).
+#include "AnswerFile.h"
 #include "Catalogue.h"
 #include "Dialogs.h"
 #include "ItemBanks.h"
+#include "TestBaseFrame.h"
 #include "TestUnit.h"
 #include "WindowLook.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,8 +33,24 @@ constexpr double StepGoalMs = 16.7;
 class BenchHost : public ITestFormHost
 {
 public:
-    QString AutoSaveFilePath() override { return QString(); }
-    WriteResult WriteAnswerFile(const QString&) override { return WriteResult::Success(); }
+    QString path;
+    const TPerson* person = nullptr;
+    TPersonalData data{QStringLiteral("Алёна"),
+                       QStringLiteral("Салтыкова-Щедрина"),
+                       QStringLiteral("Петровна"),
+                       QStringLiteral("Школа № 12"),
+                       QString(),
+                       QString()};
+    int writes = 0;
+
+    QString AutoSaveFilePath() override { return path; }
+    WriteResult WriteAnswerFile(const QString& target) override
+    {
+        ++writes;
+        if (!person)
+            return WriteResult::Success();
+        return AnswerFile::Write(target, data, *person);
+    }
     bool SaveAnswers() override { return true; }
     void ShowMainWindow() override {}
 };
@@ -106,7 +129,9 @@ int main(int argc, char* argv[])
         return 1;
     std::printf("position: %s (%d tests), %d runs\n", qPrintable(largest->Name), largestCount, runs);
 
+    QTemporaryDir folder;
     BenchHost host;
+    host.path = folder.filePath(QStringLiteral("Evaluation.tmp"));
     TTestForm form(host);
     std::vector<std::shared_ptr<TPerson>> persons;
     const auto newPerson = [&] {
@@ -161,6 +186,42 @@ int main(int argc, char* argv[])
     met &= Report("step across tabs (Navigate)", Measure(runs, acrossTabs), StepGoalMs);
     met &= Report("step across tabs, with paint", Measure(runs, withPaint(acrossTabs)), StepGoalMs);
     met &= Report("step to the next item, with paint", Measure(runs, withPaint(nextItem)), StepGoalMs);
+
+    // Each step first chooses another option on the item shown, so that the
+    // move stores a change: progress, marks and the armed auto-save.
+    host.person = form.person();
+    int option = 0;
+    const auto changedAnswer = [&] {
+        TTestFrame* shown = form.frames()[0];
+        QList<QRadioButton*> rows;
+        for (QRadioButton* row : shown->findChildren<QRadioButton*>()) {
+            if (row->isVisible())
+                rows << row;
+        }
+        if (!rows.isEmpty())
+            rows[option++ % rows.size()]->click();
+        form.Navigate(0, 0, there ? 0 : 1);
+        there = !there;
+    };
+    form.Navigate(0, 0, 0);
+    QCoreApplication::processEvents();
+    met &= Report("step with a changed answer (progress, marks)", Measure(runs, changedAnswer), StepGoalMs);
+    met &=
+        Report("step with a changed answer, with paint", Measure(runs, withPaint(changedAnswer)), StepGoalMs);
+    const int writesBefore = host.writes;
+    std::printf("%-44s %s\n", "", "(the write below waits for the disk: fsync)");
+    Report("step with a changed answer, paint, auto-save",
+           Measure(runs,
+                   [&] {
+                       changedAnswer();
+                       QCoreApplication::processEvents();
+                       form.FlushPendingAutoSave();
+                   }),
+           StepGoalMs);
+    if (host.writes - writesBefore != runs) {
+        std::fprintf(stderr, "expected one auto-save per step, got %d\n", host.writes - writesBefore);
+        met = false;
+    }
 
     form.hide();
     InstallDialogs(nullptr);

@@ -6,14 +6,30 @@
 #include "TestFrames.h"
 #include "WindowLook.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleHints>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +44,13 @@ constexpr QPoint ItemListPlace(109, 35);
 constexpr int ItemListWidth = 70;
 constexpr QPoint HintImagePlace(7, 5);
 constexpr QSize HintPictureSize(16, 26);
+// The strip of "Далее" and "Выход" below the pages, and the border of
+// Panel1 around the page control.
+constexpr int ButtonStripHeight = 34;
+constexpr int PagesBorder = 5;
+constexpr int ProgressPixelSize = 12;
+constexpr QSize ItemMarkSize(12, 12);
+constexpr int KeysHelpPixelSize = 11;
 
 QFont TabControlFont(bool bold)
 {
@@ -58,6 +81,41 @@ QComboBox* CreateTabList(QPoint place, int width, QWidget* page, const char* nam
     return list;
 }
 
+// A control in which the digits are typed (or, in the item selector, pick
+// the item of that number) rather than choosing an option.
+bool TakesDigits(const QWidget* widget)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return !edit->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(widget))
+        return !text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget))
+        return !plain->isReadOnly();
+    if (const auto* list = qobject_cast<const QComboBox*>(widget))
+        return list->isEditable() || list->objectName() == QLatin1String("ItemSelector");
+    return qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
+}
+
+// The scrolling area around a tab's frames. It has no border of its own,
+// and its viewport is laid out at once rather than when first shown, so
+// that the frames stand at their designed place from the build on.
+class FrameArea : public QScrollArea
+{
+public:
+    explicit FrameArea(QWidget* parent) : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setViewportMargins(0, 0, 0, 0);
+    }
+};
+
+QIcon EmptyMark(QSize size)
+{
+    QPixmap empty(size);
+    empty.fill(Qt::transparent);
+    return QIcon(empty);
+}
+
 QPixmap LampPicture()
 {
     QPixmap picture(QStringLiteral(":/lamp"));
@@ -71,6 +129,11 @@ QPixmap LampPicture()
 TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TTestForm>()), Host(host), CreateFrame(&CreateTestFrame)
 {
+    Now = [steady = std::make_shared<QElapsedTimer>()] {
+        if (!steady->isValid())
+            steady->start();
+        return steady->elapsed();
+    };
     ui->setupUi(this);
     // Leaving the testing window goes back to the main window; it never
     // ends the program.
@@ -88,6 +151,7 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     ui->FormPanel->setPalette(standard);
     ui->FormPanel->setAutoFillBackground(true);
 
+    ui->TestGroupsControl->tabBar()->setAccessibleName(ui->TestGroupsControl->accessibleName());
     ui->HintImage->setPixmap(LampPicture());
     ui->HintImage->setToolTipDuration(HintHidePauseMs);
     ui->HintImage->hide();
@@ -96,13 +160,29 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     AutoSaveTimer->setObjectName(QStringLiteral("AutoSaveTimer"));
     AutoSaveTimer->setInterval(AutoSaveIntervalMs);
     AutoSaveTimer->setSingleShot(false);
+    PendingAutoSaveTimer = new QTimer(this);
+    PendingAutoSaveTimer->setObjectName(QStringLiteral("PendingAutoSaveTimer"));
+    PendingAutoSaveTimer->setInterval(PendingAutoSaveDelayMs);
+    PendingAutoSaveTimer->setSingleShot(true);
+
+    ui->OverallProgressLabel->setFont(TahomaFont(ProgressPixelSize));
+    ui->TestProgressLabel->setFont(TahomaFont(ProgressPixelSize));
+    ui->KeysHelpLabel->setFont(TahomaFont(KeysHelpPixelSize));
+    setAccessibleDescription(ui->KeysHelpLabel->text());
+    AnsweredMark = style()->standardIcon(QStyle::SP_DialogApplyButton);
+    OpenMark = EmptyMark(ItemMarkSize);
 
     connect(ui->TestGroupsControl, &QTabWidget::currentChanged, this, &TTestForm::TestGroupChange);
     connect(ui->NextButton, &QPushButton::clicked, this, &TTestForm::NextButtonClick);
     connect(ui->OKButton, &QPushButton::clicked, this, &TTestForm::OKButtonClick);
     connect(AutoSaveTimer, &QTimer::timeout, this, &TTestForm::AutoSaveTimerTimer);
+    connect(PendingAutoSaveTimer, &QTimer::timeout, this, &TTestForm::FlushPendingAutoSave);
+    // The window's keys work wherever the focus is in it, also in a list
+    // that would keep them for itself; and the clicks of a double-click
+    // that opened the window are held back from the answers.
+    qApp->installEventFilter(this);
 
-    ApplyWindowState(this, QSize(RestoredWidth, RestoredHeight));
+    ApplyWindowState(this, RestoredSize());
     UpdateNextButton();
 }
 
@@ -110,9 +190,12 @@ TTestForm::~TTestForm()
 {
     // The controls go first, while this class's fields still exist, and
     // without any handler of this class reacting to their removal.
+    qApp->removeEventFilter(this);
     AutoSaveTimer->stop();
+    PendingAutoSaveTimer->stop();
     ui->TestGroupsControl->blockSignals(true);
     Frames.clear();
+    FrameAreas.clear();
     FramesByGroup.clear();
     TestSelectors.clear();
     ItemSelectors.clear();
@@ -123,6 +206,11 @@ TTestForm::~TTestForm()
 void TTestForm::SetFrameFactory(FrameFactory factory)
 {
     CreateFrame = std::move(factory);
+}
+
+void TTestForm::SetClock(Clock clock)
+{
+    Now = std::move(clock);
 }
 
 // --- Building -------------------------------------------------------------
@@ -143,15 +231,20 @@ void TTestForm::BuildForPerson(std::shared_ptr<TPerson> person)
     ui->HintImage->hide();
 
     DestroyBuild();
+    // A change still waiting to be written belonged to the earlier build.
+    AutoSavePending = false;
+    PendingAutoSaveTimer->stop();
 
     if (!Person || !Person->Position) {
         UpdateNextButton();
+        UpdateProgress();
         return;
     }
 
     const auto& groups = Person->Position->Groups;
     TestSelectors.fill(nullptr, static_cast<int>(groups.size()));
     ItemSelectors.fill(nullptr, static_cast<int>(groups.size()));
+    FrameAreas.fill(nullptr, static_cast<int>(groups.size()));
 
     bool stopped = false;
     for (int k = 0; k < static_cast<int>(groups.size()) && !stopped; ++k)
@@ -163,6 +256,7 @@ void TTestForm::BuildForPerson(std::shared_ptr<TPerson> person)
     if (!stopped)
         Navigate(0, 0, 0);
     UpdateNextButton();
+    UpdateProgress();
 }
 
 void TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool& stopped)
@@ -175,12 +269,14 @@ void TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool& st
     }
     FramesByGroup.append(QVector<TTestFrame*>());
 
-    CreateTabLabel(QStringLiteral("Тест:"), true, TestLabelPlace, page, "TestLabel");
+    QLabel* testLabel = CreateTabLabel(QStringLiteral("Тест:"), true, TestLabelPlace, page, "TestLabel");
     if (group.Tests.size() >= 2) {
         QComboBox* list = CreateTabList(TestListPlace, TestListWidth, page, "TestSelector");
+        testLabel->setBuddy(list);
         for (const auto& test : group.Tests)
             list->addItem(test->Caption);
         list->setCurrentIndex(-1);
+        list->setAccessibleName(QStringLiteral("Тест"));
         connect(list, &QComboBox::activated, this,
                 [this, groupIndex](int index) { TestSelectorSelect(groupIndex, index); });
         TestSelectors[groupIndex] = list;
@@ -189,15 +285,32 @@ void TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool& st
         TestSelectors[groupIndex] = CreateTabLabel(caption, true, TestCaptionPlace, page, "TestSelector");
     }
 
+    // The frames stand in an area that scrolls when the screen is smaller
+    // than the design; the selectors above it stay in place.
+    auto* area = new FrameArea(page);
+    area->setObjectName(QStringLiteral("FrameArea"));
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(false);
+    area->move(FramePlace);
+    auto* holder = new QWidget;
+    holder->setObjectName(QStringLiteral("FrameHolder"));
+    area->setWidget(holder);
+    area->viewport()->setAutoFillBackground(false);
+    holder->setAutoFillBackground(false);
+    auto* placing = new QVBoxLayout(page);
+    placing->setContentsMargins(FramePlace.x(), FramePlace.y(), 0, 0);
+    placing->addWidget(area);
+    FrameAreas[groupIndex] = area;
+
     for (const auto& test : group.Tests) {
-        TTestFrame* frame = CreateFrame ? CreateFrame(test->Name, page) : nullptr;
+        TTestFrame* frame = CreateFrame ? CreateFrame(test->Name, holder) : nullptr;
         if (!frame) {
             ShowMessage(QStringLiteral("Неизвестный тест: ") + test->Name);
             stopped = true;
             return;
         }
-        frame->setParent(page);
-        frame->move(FramePlace);
+        frame->setParent(holder);
+        frame->move(0, 0);
         frame->hide();
         frame->Person = Person;
         frame->Test = test.get();
@@ -207,8 +320,14 @@ void TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool& st
         FramesByGroup.last().append(frame);
     }
 
-    CreateTabLabel(QStringLiteral("Задание №:"), false, ItemLabelPlace, page, "ItemLabel");
+    QLabel* itemLabel =
+        CreateTabLabel(QStringLiteral("Задание №:"), false, ItemLabelPlace, page, "ItemLabel");
     QComboBox* items = CreateTabList(ItemListPlace, ItemListWidth, page, "ItemSelector");
+    itemLabel->setBuddy(items);
+    // Small marks, so that a three-digit number beside one still fits the
+    // designed width of the list.
+    items->setIconSize(ItemMarkSize);
+    items->setAccessibleName(QStringLiteral("Задание №"));
     connect(items, &QComboBox::activated, this, &TTestForm::ItemSelectorSelect);
     ItemSelectors[groupIndex] = items;
 }
@@ -228,6 +347,7 @@ void TTestForm::DestroyBuild()
     FramesByGroup.clear();
     TestSelectors.clear();
     ItemSelectors.clear();
+    FrameAreas.clear();
 
     const QSignalBlocker programSelects(ui->TestGroupsControl);
     for (int k = ui->TestGroupsControl->count() - 1; k >= 0; --k) {
@@ -238,6 +358,7 @@ void TTestForm::DestroyBuild()
     CurrentGroup = -1;
     CurrentTest = -1;
     CurrentItem = -1;
+    SelectorKeyTarget = nullptr;
 }
 
 // --- The current place ----------------------------------------------------
@@ -259,10 +380,17 @@ TTestFrame* TTestForm::FrameAt(int group, int test) const
 
 int TTestForm::ItemCount(int group, int test) const
 {
+    // Only the test's own items: answers beyond them (a record read from a
+    // file of a longer test) are kept as they are but never offered.
     const TTestFrame* frame = FrameAt(group, test);
     if (!frame || !frame->Artifact)
         return 0;
-    return static_cast<int>(frame->Artifact->Answers.size());
+    return std::min(frame->ItemCount(), static_cast<int>(frame->Artifact->Answers.size()));
+}
+
+bool TTestForm::IsAnswered(int group, int test, int item) const
+{
+    return IsPlace(group, test, item) && !FrameAt(group, test)->Artifact->Answers[item].isEmpty();
 }
 
 bool TTestForm::IsPlace(int group, int test, int item) const
@@ -304,7 +432,7 @@ bool TTestForm::FirstUnanswered(Place& place) const
         for (int test = 0; test < FramesByGroup[group].size(); ++test) {
             const int count = ItemCount(group, test);
             for (int item = 0; item < count; ++item) {
-                if (FramesByGroup[group][test]->Artifact->Answers[item].isEmpty()) {
+                if (!IsAnswered(group, test, item)) {
                     place = {group, test, item};
                     return true;
                 }
@@ -314,13 +442,53 @@ bool TTestForm::FirstUnanswered(Place& place) const
     return false;
 }
 
+bool TTestForm::PreviousPlace(Place& previous) const
+{
+    if (!HasCurrentPlace())
+        return false;
+    // Back through the items, then to the last item of the test before, of
+    // the tab before.
+    Place at{CurrentGroup, CurrentTest, CurrentItem - 1};
+    for (;;) {
+        if (at.Item >= 0) {
+            previous = at;
+            return true;
+        }
+        if (--at.Test < 0) {
+            if (--at.Group < 0)
+                return false;
+            at.Test = static_cast<int>(FramesByGroup[at.Group].size()) - 1;
+        }
+        at.Item = ItemCount(at.Group, at.Test) - 1;
+    }
+}
+
 void TTestForm::StoreShownAnswer()
 {
-    if (HasCurrentPlace())
-        FrameAt(CurrentGroup, CurrentTest)->StoreAnswer(CurrentItem);
+    if (!HasCurrentPlace())
+        return;
+    TTestFrame* shown = FrameAt(CurrentGroup, CurrentTest);
+    const QString before = shown->Artifact->Answers[CurrentItem];
+    shown->StoreAnswer(CurrentItem);
+    if (shown->Artifact->Answers.value(CurrentItem) == before)
+        return;
+    MarkItem(ItemSelectors.value(CurrentGroup), CurrentItem,
+             IsAnswered(CurrentGroup, CurrentTest, CurrentItem));
+    // A hidden window stores only what it stored before it was hidden; a
+    // write then could only bring back an auto-save the save has removed.
+    if (!isVisible())
+        return;
+    AutoSavePending = true;
+    if (!PendingAutoSaveTimer->isActive() && !AutoSaving)
+        PendingAutoSaveTimer->start();
 }
 
 void TTestForm::Navigate(int group, int test, int item)
+{
+    MoveTo(group, test, item, false);
+}
+
+void TTestForm::MoveTo(int group, int test, int item, bool keepFocus)
 {
     if (!IsPlace(group, test, item)) {
         ShowCurrentPlaceInControls();
@@ -331,7 +499,7 @@ void TTestForm::Navigate(int group, int test, int item)
 
     if (HasCurrentPlace()) {
         TTestFrame* shown = FrameAt(CurrentGroup, CurrentTest);
-        shown->StoreAnswer(CurrentItem);
+        StoreShownAnswer();
         if (otherTest)
             shown->hide();
     }
@@ -356,10 +524,19 @@ void TTestForm::Navigate(int group, int test, int item)
             const QSignalBlocker programSelects(items);
             items->clear();
             const int count = ItemCount(group, test);
-            for (int number = 1; number <= count; ++number)
+            for (int number = 1; number <= count; ++number) {
                 items->addItem(QString::number(number));
+                MarkItem(items, number - 1, IsAnswered(group, test, number - 1));
+            }
         }
+        if (QScrollArea* area = FrameAreas.value(group))
+            area->widget()->resize(target->size());
         target->show();
+    }
+    // A new item is read from its top.
+    if (QScrollArea* area = FrameAreas.value(group)) {
+        area->horizontalScrollBar()->setValue(0);
+        area->verticalScrollBar()->setValue(0);
     }
     if (items) {
         const QSignalBlocker programSelects(items);
@@ -370,7 +547,9 @@ void TTestForm::Navigate(int group, int test, int item)
     if (ui->HintImage->parentWidget() != page)
         ui->HintImage->setParent(page);
     ui->HintImage->move(HintImagePlace);
-    ui->HintImage->setToolTip(DisplayText(GroupAt(group)->Hint));
+    const QString hint = DisplayText(GroupAt(group)->Hint);
+    ui->HintImage->setToolTip(hint);
+    ui->HintImage->setAccessibleDescription(hint);
     ui->HintImage->show();
     ui->HintImage->raise();
 
@@ -378,6 +557,52 @@ void TTestForm::Navigate(int group, int test, int item)
     CurrentTest = test;
     CurrentItem = item;
     UpdateNextButton();
+    UpdateProgress();
+    if (!keepFocus)
+        target->FocusAnswer();
+}
+
+void TTestForm::MarkItem(QComboBox* items, int item, bool answered) const
+{
+    if (!items || item < 0 || item >= items->count())
+        return;
+    items->setItemIcon(item, answered ? AnsweredMark : OpenMark);
+    items->setItemData(item,
+                       QStringLiteral("Задание %1, %2")
+                           .arg(item + 1)
+                           .arg(answered ? QStringLiteral("есть ответ") : QStringLiteral("нет ответа")),
+                       Qt::AccessibleTextRole);
+}
+
+int TTestForm::AnsweredCount(int group, int test) const
+{
+    int answered = 0;
+    const int count = ItemCount(group, test);
+    for (int item = 0; item < count; ++item)
+        answered += IsAnswered(group, test, item) ? 1 : 0;
+    return answered;
+}
+
+void TTestForm::UpdateProgress()
+{
+    int answered = 0;
+    int total = 0;
+    for (int group = 0; group < FramesByGroup.size(); ++group) {
+        for (int test = 0; test < FramesByGroup[group].size(); ++test) {
+            total += ItemCount(group, test);
+            answered += AnsweredCount(group, test);
+        }
+    }
+    const int inTest = ItemCount(CurrentGroup, CurrentTest);
+    if (total == 0 || inTest == 0) {
+        ui->OverallProgressLabel->clear();
+        ui->TestProgressLabel->clear();
+        return;
+    }
+    ui->OverallProgressLabel->setText(QStringLiteral("Отвечено всего: %1 из %2").arg(answered).arg(total));
+    ui->TestProgressLabel->setText(QStringLiteral("Отвечено в этом тесте: %1 из %2")
+                                       .arg(AnsweredCount(CurrentGroup, CurrentTest))
+                                       .arg(inTest));
 }
 
 void TTestForm::ShowCurrentPlaceInControls()
@@ -451,8 +676,21 @@ bool TTestForm::Leave()
     if (result == crContinue)
         return false;
     StoreShownAnswer();
-    if (result == crSave && !Host.SaveAnswers())
-        return false;
+    if (result == crSave) {
+        // The save writes the answer file and removes the auto-save; a
+        // write after it would bring the auto-save back.
+        AutoSavePending = false;
+        PendingAutoSaveTimer->stop();
+        if (!Host.SaveAnswers()) {
+            AutoSavePending = true;
+            PendingAutoSaveTimer->start();
+            return false;
+        }
+    } else if (AutoSavePending) {
+        // The person stays in memory: the auto-save gets the last answers
+        // before the window goes.
+        WriteAutoSave(true);
+    }
     hide();
     Host.ShowMainWindow();
     return true;
@@ -475,19 +713,26 @@ void TTestForm::closeEvent(QCloseEvent* event)
 
 // --- User's moves -----------------------------------------------------------
 
+bool TTestForm::PickedWithKeysOn(QObject* selector)
+{
+    const bool withKeys = selector && SelectorKeyTarget == selector;
+    SelectorKeyTarget = nullptr;
+    return withKeys;
+}
+
 void TTestForm::TestGroupChange(int index)
 {
-    Navigate(index, 0, 0);
+    MoveTo(index, 0, 0, PickedWithKeysOn(ui->TestGroupsControl->tabBar()));
 }
 
 void TTestForm::TestSelectorSelect(int group, int index)
 {
-    Navigate(group, index, 0);
+    MoveTo(group, index, 0, PickedWithKeysOn(TestSelectors.value(group)));
 }
 
 void TTestForm::ItemSelectorSelect(int index)
 {
-    Navigate(CurrentGroup, CurrentTest, index);
+    MoveTo(CurrentGroup, CurrentTest, index, PickedWithKeysOn(ItemSelectors.value(CurrentGroup)));
 }
 
 void TTestForm::NextButtonClick()
@@ -495,6 +740,13 @@ void TTestForm::NextButtonClick()
     Place next;
     if (NextPlace(next))
         Navigate(next.Group, next.Test, next.Item);
+}
+
+void TTestForm::PreviousItem()
+{
+    Place previous;
+    if (PreviousPlace(previous))
+        Navigate(previous.Group, previous.Test, previous.Item);
 }
 
 void TTestForm::keyPressEvent(QKeyEvent* event)
@@ -507,20 +759,120 @@ void TTestForm::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    // Ctrl+Tab turns the pages from anywhere in the window, also from the
-    // buttons below the pages.
-    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
-        (event->modifiers() & Qt::ControlModifier)) {
-        QCoreApplication::sendEvent(ui->TestGroupsControl, event);
-        return;
-    }
     QWidget::keyPressEvent(event);
+}
+
+bool TTestForm::HandleWindowKey(QObject* watched, QKeyEvent* event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != this || !isVisible())
+        return false;
+    const bool onSelector = widget == ui->TestGroupsControl->tabBar() || TestSelectors.contains(widget) ||
+                            ItemSelectors.contains(widget);
+    SelectorKeyTarget = onSelector ? widget : nullptr;
+
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    // Ctrl+Tab turns the pages from anywhere in the window, also from a
+    // selector or the buttons below the pages.
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (modifiers & Qt::ControlModifier)) {
+        SelectorKeyTarget = nullptr;
+        const int count = ui->TestGroupsControl->count();
+        if (count > 1) {
+            const bool back = key == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
+            const int current = std::max(0, ui->TestGroupsControl->currentIndex());
+            ui->TestGroupsControl->setCurrentIndex((current + (back ? count - 1 : 1)) % count);
+        }
+        return true;
+    }
+    // Alt+arrows: the next and the previous item, as in a browser's
+    // history; the plain arrows stay with the option buttons.
+    if (modifiers == Qt::AltModifier && (key == Qt::Key_Right || key == Qt::Key_Left)) {
+        SelectorKeyTarget = nullptr;
+        if (key == Qt::Key_Right)
+            NextButtonClick();
+        else
+            PreviousItem();
+        return true;
+    }
+    // The digits choose the option of that number in the frame shown.
+    if (modifiers == Qt::NoModifier && key >= Qt::Key_1 && key <= Qt::Key_9 && !TakesDigits(widget)) {
+        TTestFrame* shown = FrameAt(CurrentGroup, CurrentTest);
+        if (shown && HasCurrentPlace() && shown->ChooseOption(key - Qt::Key_0)) {
+            SelectorKeyTarget = nullptr;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TTestForm::IsEarlyClickOnAnswer(QObject* watched) const
+{
+    if (!watched->isWidgetType())
+        return false;
+    const auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != this)
+        return false;
+    const qint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    if (Now() - ShownAt >= interval)
+        return false;
+    for (const QWidget* part = widget; part && part != this; part = part->parentWidget()) {
+        if (qobject_cast<const TTestFrame*>(part))
+            return true;
+    }
+    return false;
+}
+
+bool TTestForm::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        SelectorKeyTarget = nullptr;
+        if (IsEarlyClickOnAnswer(watched))
+            return true;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (IsEarlyClickOnAnswer(watched))
+            return true;
+        break;
+    case QEvent::KeyPress:
+        if (HandleWindowKey(watched, static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::FocusIn:
+        // The hint of the lamp, for those who reach it with the Tab key;
+        // shown once the focus change is over, which would hide it at once.
+        if (watched == ui->HintImage &&
+            (static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason ||
+             static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason)) {
+            QLabel* lamp = ui->HintImage;
+            QTimer::singleShot(0, lamp, [lamp] {
+                if (lamp->hasFocus() && !lamp->toolTip().isEmpty())
+                    QToolTip::showText(lamp->mapToGlobal(QPoint(lamp->width(), 0)), lamp->toolTip(), lamp);
+            });
+        }
+        break;
+    case QEvent::FocusOut:
+        if (watched == ui->HintImage)
+            QToolTip::hideText();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // --- Showing, hiding, auto-save ---------------------------------------------
 
 void TTestForm::ShowTestingWindow()
 {
+    // The size to restore to is taken from the screen the window opens on,
+    // which may be smaller than the one it was made on.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        ApplyWindowState(this, RestoredSize());
     ShowMaximisedWindow(this);
 }
 
@@ -543,25 +895,51 @@ void TTestForm::FormShow()
 {
     // start() also restarts a running timer: each showing counts afresh.
     AutoSaveTimer->start();
+    ShownAt = Now();
+    if (HasCurrentPlace())
+        FrameAt(CurrentGroup, CurrentTest)->FocusAnswer();
 }
 
 void TTestForm::FormHide()
 {
     AutoSaveTimer->stop();
+    PendingAutoSaveTimer->stop();
+    AutoSavePending = false;
 }
 
 void TTestForm::AutoSaveTimerTimer()
 {
-    // While the error box of a failed tick is open, further ticks wait for
-    // it instead of stacking boxes on an absent user.
+    WriteAutoSave(false);
+}
+
+void TTestForm::FlushPendingAutoSave()
+{
+    if (AutoSavePending)
+        WriteAutoSave(true);
+}
+
+void TTestForm::WriteAutoSave(bool quietRepeat)
+{
+    // While the error box of a failed write is open, further writes wait
+    // for it instead of stacking boxes on an absent user.
     if (AutoSaving || !Person)
         return;
     AutoSaving = true;
+    // The write takes every stored answer, also those a move is waiting
+    // to have written.
+    AutoSavePending = false;
+    PendingAutoSaveTimer->stop();
     const QString path = Host.AutoSaveFilePath();
     const WriteResult result = Host.WriteAnswerFile(path);
-    if (!result)
+    // A write after a move reports a failure once, not at every move of a
+    // run of failures; the minute tick reports each.
+    if (!result && !(quietRepeat && LastAutoSaveFailed))
         Dialogs().ShowError(result.ErrorDescription);
+    LastAutoSaveFailed = !result;
     AutoSaving = false;
+    // Moves made while the error box was open.
+    if (AutoSavePending && isVisible())
+        PendingAutoSaveTimer->start();
 }
 
 // --- Geometry ---------------------------------------------------------------
@@ -574,9 +952,22 @@ void TTestForm::resizeEvent(QResizeEvent* event)
 
 void TTestForm::FormResize()
 {
-    // Integer division truncates toward zero, also for a client area
-    // smaller than the panel.
-    ui->FormPanel->move((width() - PanelWidth) / 2, (height() - PanelHeight) / 2);
+    // The designed panel wherever it fits (the restored window is one pixel
+    // narrower than it by design). A smaller client area gets a panel of its
+    // own size: the buttons stay at its bottom and the frames scroll.
+    const int panelWidth = width() < RestoredWidth ? std::max(width(), 0) : PanelWidth;
+    const int panelHeight = height() < RestoredHeight ? std::max(height(), 0) : PanelHeight;
+    // Integer division truncates toward zero.
+    ui->FormPanel->setGeometry((width() - panelWidth) / 2, (height() - panelHeight) / 2, panelWidth,
+                               panelHeight);
+    const int pagesHeight = std::max(panelHeight - ButtonStripHeight, 0);
+    ui->Panel1->setGeometry(0, 0, panelWidth, pagesHeight);
+    ui->TestGroupsControl->setGeometry(PagesBorder, PagesBorder, std::max(panelWidth - 2 * PagesBorder, 0),
+                                       std::max(pagesHeight - 2 * PagesBorder, 0));
+    ui->Panel2->setGeometry(0, pagesHeight, panelWidth, ButtonStripHeight);
+    // The key help is shown whole or not at all; the window's description
+    // holds it as well.
+    ui->KeysHelpLabel->setVisible(ui->KeysHelpLabel->geometry().right() < panelWidth);
 }
 
 void TTestForm::changeEvent(QEvent* event)
@@ -584,5 +975,16 @@ void TTestForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    ApplyWindowState(this, QSize(RestoredWidth, RestoredHeight));
+    ApplyWindowState(this, RestoredSize());
+}
+
+QSize TTestForm::RestoredSize() const
+{
+    // The designed size unless the screen is smaller.
+    QSize restored(RestoredWidth, RestoredHeight);
+    if (const QScreen* shown = screen()) {
+        const QSize decoration = frameGeometry().size() - geometry().size();
+        restored = restored.boundedTo(shown->availableGeometry().size() - decoration);
+    }
+    return restored;
 }

@@ -4,6 +4,7 @@
 #include "TestFormHost.h"
 #include "TestingWindow.h"
 
+#include <QIcon>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -13,6 +14,7 @@
 
 class QComboBox;
 class QLabel;
+class QScrollArea;
 class QTimer;
 class TTestFrame;
 
@@ -27,6 +29,8 @@ class TTestForm;
 // before anything else is shown.
 class TTestForm : public QWidget, public ITestingWindow
 {
+    Q_OBJECT
+
 public:
     explicit TTestForm(ITestFormHost& host, QWidget* parent = nullptr);
     ~TTestForm() override;
@@ -35,6 +39,11 @@ public:
     // name no frame kind shows.
     using FrameFactory = std::function<TTestFrame*(const QString& testName, QWidget* parent)>;
     void SetFrameFactory(FrameFactory factory);
+
+    // Milliseconds on a steady clock; the click guard after showing reads
+    // it. Tests put a clock of their own here instead of waiting.
+    using Clock = std::function<qint64()>;
+    void SetClock(Clock clock);
 
     void BuildForPerson(std::shared_ptr<TPerson> person) override;
     void GoToFirstUnanswered() override;
@@ -49,18 +58,13 @@ public:
 
     // The person being tested, shared with the main window until the next
     // build.
-    TPerson* Person = nullptr;
-    // Per group: the test list, or the bold caption label of a one-test group.
-    QVector<QWidget*> TestSelectors;
-    // Per group: the item-number list; null for a group whose build stopped
-    // before its item selector was made.
-    QVector<QComboBox*> ItemSelectors;
+    TPerson* person() const { return Person; }
     // Every frame of the current build, in creation order.
-    QVector<TTestFrame*> Frames;
+    const QVector<TTestFrame*>& frames() const { return Frames; }
     // The current place; -1 for none.
-    int CurrentGroup = -1;
-    int CurrentTest = -1;
-    int CurrentItem = -1;
+    int currentGroup() const { return CurrentGroup; }
+    int currentTest() const { return CurrentTest; }
+    int currentItem() const { return CurrentItem; }
 
     // The design size of the centred panel.
     static constexpr int PanelWidth = 1000;
@@ -69,14 +73,18 @@ public:
     static constexpr int RestoredWidth = 999;
     static constexpr int RestoredHeight = 700;
     static constexpr int AutoSaveIntervalMs = 60000;
+    // How long after a changed answer the auto-save waits for more moves,
+    // so that a quick run of moves writes once.
+    static constexpr int PendingAutoSaveDelayMs = 1000;
 
+public slots:
     // The tick of AutoSaveTimer: has the main window write the answer
     // records as they stand to the auto-save file. Public so that a test can
     // tick without waiting a minute.
     void AutoSaveTimerTimer();
-
-private:
-    std::shared_ptr<TPerson> personOwner;
+    // The end of the wait after a changed answer: writes the auto-save if a
+    // move stored a change since the last write. Public for the same reason.
+    void FlushPendingAutoSave();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,6 +93,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Place
@@ -98,10 +107,12 @@ private:
     void TestSelectorSelect(int group, int index);
     void ItemSelectorSelect(int index);
     void NextButtonClick();
+    void PreviousItem();
     void OKButtonClick();
     void FormShow();
     void FormHide();
     void FormResize();
+    QSize RestoredSize() const;
     // The steps shared by "Выход" and the close box; true when the window
     // was left.
     bool Leave();
@@ -112,24 +123,74 @@ private:
     TTestGroup* GroupAt(int group) const;
     TTestFrame* FrameAt(int group, int test) const;
     int ItemCount(int group, int test) const;
+    bool IsAnswered(int group, int test, int item) const;
+    int AnsweredCount(int group, int test) const;
     bool IsPlace(int group, int test, int item) const;
     bool HasCurrentPlace() const;
     bool NextPlace(Place& next) const;
+    bool PreviousPlace(Place& previous) const;
     bool FirstUnanswered(Place& place) const;
+    // Has the shown frame store its answer; a changed answer arms the
+    // pending auto-save.
     void StoreShownAnswer();
     // Puts the tab and the selectors back on the current place after a
     // refused move.
     void ShowCurrentPlaceInControls();
     void UpdateNextButton();
+    void UpdateProgress();
+    void MarkItem(QComboBox* items, int item, bool answered) const;
+    // Navigate; the keyboard focus then goes to the answer unless
+    // `keepFocus` (a pick made with the keys on a selector, where the
+    // person goes on picking).
+    void MoveTo(int group, int test, int item, bool keepFocus);
+    // True when the user's pick came from the keys on that very selector.
+    bool PickedWithKeysOn(QObject* selector);
+
+    // Writes the auto-save; a failure is reported unless `quietRepeat` and
+    // the write before failed as well.
+    void WriteAutoSave(bool quietRepeat);
+
+    // The keys of the window that work wherever the focus is in it.
+    bool HandleWindowKey(QObject* watched, QKeyEvent* event);
+    // Clicks of a double-click that opened the window do not reach the
+    // answer controls.
+    bool IsEarlyClickOnAnswer(QObject* watched) const;
 
     QString UnansweredText(const Place& place) const;
 
     std::unique_ptr<Ui::TTestForm> ui;
+    std::shared_ptr<TPerson> personOwner;
+    TPerson* Person = nullptr;
+    // Per group: the test list, or the bold caption label of a one-test group.
+    QVector<QWidget*> TestSelectors;
+    // Per group: the item-number list; null for a group whose build stopped
+    // before its item selector was made.
+    QVector<QComboBox*> ItemSelectors;
+    // Per group: the scrolling area that holds the group's frames.
+    QVector<QScrollArea*> FrameAreas;
+    // Every frame of the current build, in creation order.
+    QVector<TTestFrame*> Frames;
     // The frames of each group's tab, in the group's test order; a group
     // whose build stopped holds only the frames made before the stop.
     QVector<QVector<TTestFrame*>> FramesByGroup;
+    int CurrentGroup = -1;
+    int CurrentTest = -1;
+    int CurrentItem = -1;
+
+    // Beside each item number: answered or not yet.
+    QIcon AnsweredMark;
+    QIcon OpenMark;
+
     QTimer* AutoSaveTimer = nullptr;
+    QTimer* PendingAutoSaveTimer = nullptr;
     ITestFormHost& Host;
     FrameFactory CreateFrame;
+    Clock Now;
+    qint64 ShownAt = 0;
     bool AutoSaving = false;
+    bool AutoSavePending = false;
+    bool LastAutoSaveFailed = false;
+    // The selector that received the last key press, until a move uses it
+    // or another key or click arrives.
+    QObject* SelectorKeyTarget = nullptr;
 };

@@ -84,7 +84,7 @@ const QList<Choice>& Road()
 TTestFrame* ShownFrame(const TTestForm& testing)
 {
     TTestFrame* shown = nullptr;
-    for (TTestFrame* frame : testing.Frames) {
+    for (TTestFrame* frame : testing.frames()) {
         if (frame->isVisible()) {
             if (shown)
                 return nullptr;

@@ -82,7 +82,7 @@ public:
     void Prepare() override
     {
         Log << QStringLiteral("Prepare ") + Test->Name;
-        BindArtifact(static_cast<int>(Test->Items.size()));
+        BindItems(1, 1);
     }
     void StoreAnswer(int index) override
     {
@@ -100,6 +100,63 @@ public:
     int ShownItem = -1;
     QStringList& Log;
 };
+
+// A frame kind with numbered option rows, as the real kinds have: the
+// answer is the number of the option chosen, and the keyboard hooks pick
+// and focus the rows.
+class OptionFrame : public TTestFrame
+{
+public:
+    static constexpr int OptionCount = 3;
+
+    explicit OptionFrame(QWidget* parent) : TTestFrame(parent)
+    {
+        setObjectName(QStringLiteral("OptionFrame"));
+        resize(932, 570);
+        for (int n = 1; n <= OptionCount; ++n) {
+            auto* row = new QRadioButton(QStringLiteral("%1) вариант %1").arg(n), this);
+            row->setObjectName(QStringLiteral("Option%1").arg(n));
+            row->setGeometry(10, 40 * n, 400, 30);
+            Rows << row;
+        }
+    }
+
+    void Prepare() override { BindItems(1, 1); }
+    void StoreAnswer(int index) override
+    {
+        QString answer;
+        for (int n = 0; n < Rows.size(); ++n) {
+            if (Rows[n]->isChecked())
+                answer = QString::number(n + 1);
+        }
+        WriteAnswer(index, answer);
+    }
+    void ShowItem(int index) override
+    {
+        const int chosen = StoredAnswer(index).toInt();
+        for (QRadioButton* row : std::as_const(Rows))
+            row->setAutoExclusive(false);
+        for (int n = 0; n < Rows.size(); ++n)
+            Rows[n]->setChecked(n + 1 == chosen);
+        for (QRadioButton* row : std::as_const(Rows))
+            row->setAutoExclusive(true);
+    }
+    bool ChooseOption(int number) override
+    {
+        if (number < 1 || number > Rows.size())
+            return false;
+        Rows[number - 1]->click();
+        return true;
+    }
+    void FocusAnswer() override { Rows.front()->setFocus(Qt::OtherFocusReason); }
+
+    QList<QRadioButton*> Rows;
+};
+
+inline TTestForm::FrameFactory OptionFrameFactory()
+{
+    return [](const QString&, QWidget* parent) -> TTestFrame* { return new OptionFrame(parent); };
+}
 
 // Makes fake frames for every name except those listed as unknown.
 inline TTestForm::FrameFactory FakeFrameFactory(QStringList& log, QStringList unknownNames = {})

@@ -9,7 +9,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleHints>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -78,17 +82,24 @@ class TestFormTest : public QObject
     {
         return dynamic_cast<FakeFrame*>(test(group, index)->Frame);
     }
-    FakeFrame* shownFrame() const { return frameOf(form->CurrentGroup, form->CurrentTest); }
+    FakeFrame* shownFrame() const { return frameOf(form->currentGroup(), form->currentTest()); }
     QStringList& answersOf(int group, int index) const
     {
         return test(group, index)->Frame->Artifact->Answers;
     }
-    QString place() const { return PlaceText(form->CurrentGroup, form->CurrentTest, form->CurrentItem); }
-    QComboBox* testList(int group) const
+    QString place() const
     {
-        return qobject_cast<QComboBox*>(form->TestSelectors.value(group));
+        return PlaceText(form->currentGroup(), form->currentTest(), form->currentItem());
     }
-    QComboBox* itemList(int group) const { return form->ItemSelectors.value(group); }
+    // The controls of a tab, found by name as a user finds them by sight.
+    template <typename T> T* onTab(int group, const char* name) const
+    {
+        QWidget* page = tabs()->widget(group);
+        return page ? page->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    }
+    QWidget* testSelector(int group) const { return onTab<QWidget>(group, "TestSelector"); }
+    QComboBox* testList(int group) const { return qobject_cast<QComboBox*>(testSelector(group)); }
+    QComboBox* itemList(int group) const { return onTab<QComboBox>(group, "ItemSelector"); }
 
     // What the user does.
     void typeAnswer(const QString& text) const
@@ -125,6 +136,33 @@ class TestFormTest : public QObject
         QTest::keyClick(view, Qt::Key_Return);
     }
     QStringList newLogSince(int mark) const { return log.mid(mark); }
+    QTimer* pendingAutoSave() const { return child<QTimer>("PendingAutoSaveTimer"); }
+    QString progress(const char* name) const { return child<QLabel>(name)->text(); }
+    QStringList entries(QComboBox* list) const
+    {
+        QStringList texts;
+        for (int n = 0; n < list->count(); ++n)
+            texts << list->itemText(n);
+        return texts;
+    }
+    // Which entries of a list carry the answered mark.
+    QList<bool> marks(QComboBox* list) const
+    {
+        QList<bool> answered;
+        for (int n = 0; n < list->count(); ++n)
+            answered << list->itemData(n, Qt::AccessibleTextRole)
+                            .toString()
+                            .endsWith(QStringLiteral("есть ответ"));
+        return answered;
+    }
+    // A record as the reader leaves it from a file: its answers, surplus
+    // ones included, before the window is built.
+    void giveRecord(const QString& code, const QStringList& answers) const
+    {
+        auto record = std::make_unique<TArtifact>(code, std::uint8_t(answers.size()));
+        record->Answers = answers;
+        person->AddArtifact(std::move(record));
+    }
 
     void buildAndShow()
     {
@@ -145,7 +183,8 @@ class TestFormTest : public QObject
         for (int g = 0; g < int(battery->Groups.size()); ++g) {
             for (int t = 0; t < int(battery->Groups[g]->Tests.size()); ++t) {
                 QStringList& answers = answersOf(g, t);
-                for (int i = 0; i < answers.size(); ++i) {
+                // The test's own items; answers beyond them stay as they are.
+                for (int i = 0; i < test(g, t)->Items.size(); ++i) {
                     bool leaveEmpty = false;
                     for (const PlaceRow& row : empty)
                         leaveEmpty = leaveEmpty || (row.group == g && row.test == t && row.item == i);
@@ -161,14 +200,14 @@ class TestFormTest : public QObject
         QCOMPARE(place(), PlaceText(g, t, i));
         QCOMPARE(tabs()->currentIndex(), g);
         QWidget* page = tabs()->widget(g);
-        for (TTestFrame* frame : form->Frames)
+        for (TTestFrame* frame : form->frames())
             QCOMPARE(frame->isVisible(), frame == test(g, t)->Frame);
         QCOMPARE(frameOf(g, t)->ShownItem, i);
-        QCOMPARE(frameOf(g, t)->parentWidget(), page);
+        QVERIFY(page->isAncestorOf(frameOf(g, t)));
         if (QComboBox* list = testList(g)) {
             QCOMPARE(list->currentIndex(), t);
         } else {
-            auto* caption = qobject_cast<QLabel*>(form->TestSelectors[g]);
+            auto* caption = qobject_cast<QLabel*>(testSelector(g));
             QVERIFY(caption);
             QCOMPARE(caption->text(), test(g, t)->Caption);
         }
@@ -296,52 +335,24 @@ private slots:
         QCOMPARE(form->windowIcon().cacheKey(), blue);
     }
 
-    void opensMaximisedAndRestoresToAFixedCentredSize()
-    {
-        buildAndShow();
-        QVERIFY(form->isVisible());
-        QVERIFY(form->isMaximized());
-        QWidget* panel = child<QWidget>("FormPanel");
-        QCOMPARE(panel->pos(), QPoint((form->width() - 1000) / 2, (form->height() - 700) / 2));
-
-        form->showNormal();
-        QCoreApplication::processEvents();
-        QVERIFY(!form->isMaximized());
-        QCOMPARE(form->size(), QSize(999, 700));
-        // One size only: dragging a border cannot resize it.
-        QCOMPARE(form->minimumSize(), QSize(999, 700));
-        QCOMPARE(form->maximumSize(), QSize(999, 700));
-        // Centred up to the width of the window frame, which the platform
-        // may or may not count in.
-        const QPoint middle = form->screen()->availableGeometry().center();
-        const int margin = form->frameGeometry().width() - form->width();
-        QVERIFY2(qAbs(form->frameGeometry().center().x() - middle.x()) <= margin &&
-                     qAbs(form->frameGeometry().center().y() - middle.y()) <= margin,
-                 qPrintable(QStringLiteral("window at %1,%2").arg(form->x()).arg(form->y())));
-        // 1 pixel narrower than the panel: -1 / 2 truncates to 0.
-        QCOMPARE(panel->pos(), QPoint(0, 0));
-
-        form->showMaximized();
-        QCoreApplication::processEvents();
-        QVERIFY(form->isMaximized());
-        QVERIFY(form->size() != QSize(999, 700));
-    }
-
     void resizeCentresThePanel_data()
     {
         QTest::addColumn<QSize>("client");
-        QTest::addColumn<QPoint>("panel");
+        QTest::addColumn<QRect>("panel");
 
-        QTest::newRow("wider and taller") << QSize(1200, 800) << QPoint(100, 50);
-        QTest::newRow("1 px narrower") << QSize(999, 700) << QPoint(0, 0);
-        QTest::newRow("1 px wider and taller") << QSize(1001, 701) << QPoint(0, 0);
-        QTest::newRow("odd and smaller truncates toward zero") << QSize(799, 599) << QPoint(-100, -50);
-        QTest::newRow("narrow and tall") << QSize(800, 1001) << QPoint(-100, 150);
+        QTest::newRow("wider and taller") << QSize(1200, 800) << QRect(100, 50, 1000, 700);
+        QTest::newRow("1 px narrower") << QSize(999, 700) << QRect(0, 0, 1000, 700);
+        QTest::newRow("1 px wider and taller") << QSize(1001, 701) << QRect(0, 0, 1000, 700);
+        // Smaller than the design: the panel takes the client area instead
+        // of running off it.
+        QTest::newRow("smaller") << QSize(799, 599) << QRect(0, 0, 799, 599);
+        QTest::newRow("narrow and tall") << QSize(800, 1001) << QRect(0, 150, 800, 700);
+        QTest::newRow("wide and low") << QSize(1093, 614) << QRect(46, 0, 1000, 614);
     }
     void resizeCentresThePanel()
     {
         QFETCH(QSize, client);
-        QFETCH(QPoint, panel);
+        QFETCH(QRect, panel);
         buildAndShow();
         form->showNormal();
         QCoreApplication::processEvents();
@@ -350,7 +361,10 @@ private slots:
         form->resize(client);
         QCoreApplication::processEvents();
         QCOMPARE(form->size(), client);
-        QCOMPARE(child<QWidget>("FormPanel")->pos(), panel);
+        QCOMPARE(child<QWidget>("FormPanel")->geometry(), panel);
+        // The buttons stand on the strip along the panel's bottom.
+        QCOMPARE(child<QWidget>("Panel2")->geometry(), QRect(0, panel.height() - 34, panel.width(), 34));
+        QCOMPARE(tabs()->geometry(), QRect(5, 5, panel.width() - 10, panel.height() - 44));
     }
 
     void buildShowsTheFirstItemOfTheFirstTab()
@@ -358,7 +372,7 @@ private slots:
         form->BuildForPerson(person);
 
         QVERIFY(!form->isVisible());
-        QCOMPARE(form->Person, person.get());
+        QCOMPARE(form->person(), person.get());
         QCOMPARE(place(), PlaceText(0, 0, 0));
         QCOMPARE(tabs()->count(), 3);
         QCOMPARE(tabs()->tabText(0), QString("Знания"));
@@ -375,18 +389,20 @@ private slots:
         for (const auto& record : person->Artifacts)
             codes << record->Code;
         QCOMPARE(codes, QStringList({"Professional", "A", "B", "C", "Self rate"}));
-        QCOMPARE(form->Frames.size(), 5);
+        QCOMPARE(form->frames().size(), 5);
         int n = 0;
         for (int g = 0; g < 3; ++g) {
             QWidget* page = tabs()->widget(g);
             for (int t = 0; t < int(battery->Groups[g]->Tests.size()); ++t, ++n) {
                 TTestFrame* frame = test(g, t)->Frame;
-                QCOMPARE(frame, form->Frames[n]);
+                QCOMPARE(frame, form->frames()[n]);
                 QCOMPARE(frame->Person, person.get());
                 QCOMPARE(frame->Test, test(g, t));
                 QCOMPARE(frame->Artifact, person->Artifacts[n].get());
-                QCOMPARE(frame->parentWidget(), page);
-                QCOMPARE(frame->pos(), QPoint(14, 55));
+                // In the page's scrolling frame area, which starts where the
+                // frames stand in the design.
+                QVERIFY(page->isAncestorOf(frame));
+                QCOMPARE(frame->mapTo(page, QPoint(0, 0)), QPoint(14, 55));
                 QCOMPARE(frame->size(), QSize(932, 570));
                 QCOMPARE(frame->isHidden(), n != 0);
             }
@@ -409,7 +425,7 @@ private slots:
 
         // A one-test tab names its test in a bold label instead of a list.
         for (int g : {0, 2}) {
-            auto* caption = qobject_cast<QLabel*>(form->TestSelectors[g]);
+            auto* caption = qobject_cast<QLabel*>(testSelector(g));
             QVERIFY(caption);
             QCOMPARE(caption->text(), test(g, 0)->Caption);
             QCOMPARE(caption->pos(), QPoint(70, 8));
@@ -647,8 +663,8 @@ private slots:
         buildAndShow();
         for (const PlaceRow& target :
              QList<PlaceRow>{{1, 2, 0}, {1, 0, 1}, {2, 0, 1}, {0, 0, 1}, {0, 0, 1}}) {
-            const QString from = test(form->CurrentGroup, form->CurrentTest)->Name;
-            const int item = form->CurrentItem;
+            const QString from = test(form->currentGroup(), form->currentTest())->Name;
+            const int item = form->currentItem();
             const int mark = log.size();
             form->Navigate(target.group, target.test, target.item);
             QCOMPARE(newLogSince(mark), QStringList({QStringLiteral("Store %1 %2").arg(from).arg(item),
@@ -784,16 +800,21 @@ private slots:
         QTest::addColumn<bool>("left");
         QTest::addColumn<bool>("saveStarts");
 
+        // Leaving without saving keeps the person in memory: the answer
+        // typed last, stored on leaving, goes to the auto-save first. A
+        // save removes the auto-save, so nothing is written before it.
+        const QStringList leaveWithoutSaving = {
+            "AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp", "ShowMainWindow"};
         for (bool closeBox : {false, true}) {
             const char* way = closeBox ? "close box" : "Выход";
             QTest::addRow("%s, unanswered, Yes stays", way)
                 << closeBox << false << true << QStringList() << false << true;
             QTest::addRow("%s, unanswered, No leaves", way)
-                << closeBox << false << false << QStringList({"ShowMainWindow"}) << true << true;
+                << closeBox << false << false << leaveWithoutSaving << true << true;
             QTest::addRow("%s, all answered, Yes saves", way)
                 << closeBox << true << true << QStringList({"SaveAnswers", "ShowMainWindow"}) << true << true;
             QTest::addRow("%s, all answered, No leaves", way)
-                << closeBox << true << false << QStringList({"ShowMainWindow"}) << true << true;
+                << closeBox << true << false << leaveWithoutSaving << true << true;
             QTest::addRow("%s, all answered, Yes, no desktop folder stays", way)
                 << closeBox << true << true << QStringList({"SaveAnswers"}) << false << false;
         }
@@ -924,6 +945,345 @@ private slots:
         QCOMPARE(dialogs->shown().size(), 1);
     }
 
+    // A record read from a file may hold more answers than its test has
+    // items: only the test's own items are offered and checked, and the
+    // surplus answers go back into the file as they came.
+    void surplusAnswersAreKeptButNeverOffered()
+    {
+        const QStringList fromFile = {"", "", "", "", "лишний", ""};
+        giveRecord("B", fromFile);
+        buildAndShow();
+        fillAnswersExcept({{1, 1, 0}, {1, 1, 1}, {1, 1, 2}});
+        shownFrame()->ShowItem(0);
+
+        clickTab(1);
+        pickWithMouse(testList(1), 1);
+        QCOMPARE(entries(itemList(1)), QStringList({"1", "2", "3"}));
+        // "Далее" walks B's three items, then goes on to the next test.
+        for (const char* answer : {"а", "б", "в"}) {
+            typeAnswer(QString::fromUtf8(answer));
+            QTest::mouseClick(nextButton(), Qt::LeftButton);
+        }
+        QCOMPARE(place(), PlaceText(1, 2, 0));
+        // The empty surplus entries do not count as unanswered.
+        form->GoToFirstUnanswered();
+        QCOMPARE(place(), PlaceText(0, 0, 0));
+        QCOMPARE(progress("OverallProgressLabel"), QString("Отвечено всего: 10 из 10"));
+        form->Navigate(1, 1, 2);
+        dialogs->answerNo();
+        QTest::mouseClick(exitButton(), Qt::LeftButton);
+        QCOMPARE(dialogs->texts(Kind::Question), QStringList({AllAnswered}));
+
+        form->AutoSaveTimerTimer();
+        QStringList expected = fromFile;
+        expected[0] = "а";
+        expected[1] = "б";
+        expected[2] = "в";
+        QCOMPARE(answersOf(1, 1), expected);
+        QCOMPARE(host->written.last()[0], expected);
+    }
+
+    // A move that stored a changed answer arms one write of the auto-save;
+    // a run of moves writes once, and a move that changed nothing writes
+    // nothing.
+    void changedAnswerIsAutoSavedOnceForARunOfMoves()
+    {
+        buildAndShow();
+        QTimer* pending = pendingAutoSave();
+        QVERIFY(pending->isSingleShot());
+        QCOMPARE(pending->interval(), 1000);
+
+        QTest::mouseClick(nextButton(), Qt::LeftButton); // nothing typed
+        QVERIFY(!pending->isActive());
+        typeAnswer("первый");
+        QTest::mouseClick(nextButton(), Qt::LeftButton);
+        QVERIFY(pending->isActive());
+        typeAnswer("второй");
+        QTest::mouseClick(nextButton(), Qt::LeftButton);
+        clickTab(2);
+        QVERIFY(host->written.isEmpty());
+
+        form->FlushPendingAutoSave();
+        QCOMPARE(host->calls,
+                 QStringList({"AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp"}));
+        QCOMPARE(host->written[0][0], QStringList({"", "первый"}));
+        QCOMPARE(host->written[0][1], QStringList({"второй", ""}));
+        QVERIFY(!pending->isActive());
+        form->FlushPendingAutoSave();
+        QCOMPARE(host->written.size(), 1);
+
+        // The minute tick takes what is waiting: no second write after it.
+        typeAnswer("третий");
+        clickTab(0);
+        QVERIFY(pending->isActive());
+        form->AutoSaveTimerTimer();
+        QVERIFY(!pending->isActive());
+        form->FlushPendingAutoSave();
+        QCOMPARE(host->written.size(), 2);
+        QVERIFY(autoSaveTimer()->isActive());
+    }
+
+    // After a failed write the following moves do not each bring an error
+    // box; one write that works again, and the next failure is reported.
+    void failedWriteAfterAMoveIsReportedOnce()
+    {
+        const WriteResult failure = WriteResult::Failure(QStringLiteral("Нет места на диске"));
+        host->writeResults << failure << failure << failure << WriteResult::Success() << failure;
+        buildAndShow();
+        for (int round = 0; round < 5; ++round) {
+            typeAnswer(QStringLiteral("ответ %1").arg(round));
+            form->Navigate(0, 0, round % 2 ? 0 : 1);
+            form->FlushPendingAutoSave();
+        }
+        QCOMPARE(host->written.size(), 5);
+        QCOMPARE(dialogs->texts(Kind::Error), QStringList({"Нет места на диске", "Нет места на диске"}));
+        QVERIFY(autoSaveTimer()->isActive());
+    }
+
+    void hiddenWindowArmsNoAutoSave()
+    {
+        buildAndShow();
+        typeAnswer("до выхода");
+        dialogs->answerYes(); // save
+        fillAnswersExcept({});
+        QTest::mouseClick(exitButton(), Qt::LeftButton);
+        QCOMPARE(host->calls, QStringList({"SaveAnswers", "ShowMainWindow"}));
+        QVERIFY(!pendingAutoSave()->isActive());
+        // The main window's save command checks the hidden window.
+        QCOMPARE(int(form->CheckCompleteness()), int(crSave));
+        QVERIFY(!pendingAutoSave()->isActive());
+        form->FlushPendingAutoSave();
+        QVERIFY(host->written.isEmpty());
+    }
+
+    void progressAndMarksFollowEachMove()
+    {
+        buildAndShow();
+        QCOMPARE(progress("OverallProgressLabel"), QString("Отвечено всего: 0 из 10"));
+        QCOMPARE(progress("TestProgressLabel"), QString("Отвечено в этом тесте: 0 из 2"));
+        QCOMPARE(marks(itemList(0)), QList<bool>({false, false}));
+        typeAnswer("да");
+        QTest::mouseClick(nextButton(), Qt::LeftButton);
+        QCOMPARE(progress("OverallProgressLabel"), QString("Отвечено всего: 1 из 10"));
+        QCOMPARE(progress("TestProgressLabel"), QString("Отвечено в этом тесте: 1 из 2"));
+        QCOMPARE(marks(itemList(0)), QList<bool>({true, false}));
+        QCOMPARE(entries(itemList(0)), QStringList({"1", "2"}));
+        QVERIFY(!itemList(0)->itemIcon(0).isNull());
+        QCOMPARE(itemList(0)->itemData(1, Qt::AccessibleTextRole).toString(),
+                 QString("Задание 2, нет ответа"));
+
+        goToB2();
+        QCOMPARE(progress("TestProgressLabel"), QString("Отвечено в этом тесте: 0 из 3"));
+        typeAnswer("б");
+        pickWithMouse(itemList(1), 0);
+        QCOMPARE(marks(itemList(1)), QList<bool>({false, true, false}));
+        QCOMPARE(progress("TestProgressLabel"), QString("Отвечено в этом тесте: 1 из 3"));
+        // Clearing an answer takes its mark away again.
+        pickWithMouse(itemList(1), 1);
+        typeAnswer("");
+        shownFrame()->AnswerEdit->clear();
+        pickWithMouse(itemList(1), 2);
+        QCOMPARE(marks(itemList(1)), QList<bool>({false, false, false}));
+        QCOMPARE(progress("OverallProgressLabel"), QString("Отвечено всего: 1 из 10"));
+        // Back on the first tab its answered item carries the mark.
+        clickTab(0);
+        QCOMPARE(marks(itemList(0)), QList<bool>({true, false}));
+    }
+
+    // A record holds up to 255 items: the largest number with its mark
+    // still fits the list's designed width.
+    void itemNumbersWithTheirMarksFitTheList()
+    {
+        TPosition& long_ = TPosition::Create("Длинная", "Длинная");
+        auto group = std::make_unique<TTestGroup>("Knowledge", "Знания", "");
+        group->AddTest(MakeTest("Professional", "Много заданий", 255));
+        long_.AddGroup(std::move(group));
+        person = std::make_shared<TPerson>(long_.Name);
+        form->BuildForPerson(person);
+        QComboBox* items = itemList(0);
+        QCOMPARE(items->count(), 255);
+        for (QString& answer : form->frames()[0]->Artifact->Answers)
+            answer = "1";
+        form->Navigate(0, 0, 254);
+        form->ShowTestingWindow();
+        QCoreApplication::processEvents();
+        QCOMPARE(items->width(), 70);
+        QVERIFY2(items->sizeHint().width() <= items->width(),
+                 qPrintable(QString::number(items->sizeHint().width())));
+    }
+
+    void keysTurnPagesFromTheSelectors_data()
+    {
+        QTest::addColumn<QString>("on");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<int>("target");
+
+        QTest::newRow("Ctrl+Tab on the test selector") << "test" << false << 2;
+        QTest::newRow("Ctrl+Shift+Tab on the test selector") << "test" << true << 0;
+        QTest::newRow("Ctrl+Tab on the item selector") << "item" << false << 2;
+        QTest::newRow("Ctrl+Shift+Tab on the item selector") << "item" << true << 0;
+        QTest::newRow("Ctrl+Tab on the tab bar") << "bar" << false << 2;
+    }
+    void keysTurnPagesFromTheSelectors()
+    {
+        QFETCH(QString, on);
+        QFETCH(bool, back);
+        QFETCH(int, target);
+        form->SetFrameFactory(OptionFrameFactory());
+        buildAndShow();
+        clickTab(1);
+        QWidget* focus = on == "test"   ? static_cast<QWidget*>(testList(1))
+                         : on == "item" ? static_cast<QWidget*>(itemList(1))
+                                        : tabs()->tabBar();
+        focus->setFocus();
+        if (back)
+            QTest::keyClick(focus, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(place(), PlaceText(target, 0, 0));
+        QCOMPARE(tabs()->currentIndex(), target);
+        // Focus goes where the person answers.
+        auto* shown = dynamic_cast<OptionFrame*>(test(target, 0)->Frame);
+        QCOMPARE(QApplication::focusWidget(), shown->Rows.front());
+    }
+
+    void keysMoveThroughTheItems_data()
+    {
+        QTest::addColumn<QList<PlaceRow>>("walk");
+        QTest::addColumn<int>("key");
+
+        QTest::newRow("Alt+Right") << QList<PlaceRow>{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 0, 1},
+                                                      {1, 1, 0}, {1, 1, 1}, {1, 1, 2}, {1, 2, 0},
+                                                      {2, 0, 0}, {2, 0, 1}, {2, 0, 1}}
+                                   << int(Qt::Key_Right);
+        QTest::newRow("Alt+Left") << QList<PlaceRow>{{2, 0, 1}, {2, 0, 0}, {1, 2, 0}, {1, 1, 2},
+                                                     {1, 1, 1}, {1, 1, 0}, {1, 0, 1}, {1, 0, 0},
+                                                     {0, 0, 1}, {0, 0, 0}, {0, 0, 0}}
+                                  << int(Qt::Key_Left);
+    }
+    void keysMoveThroughTheItems()
+    {
+        QFETCH(QList<PlaceRow>, walk);
+        QFETCH(int, key);
+        form->SetFrameFactory(OptionFrameFactory());
+        buildAndShow();
+        form->Navigate(walk[0].group, walk[0].test, walk[0].item);
+        for (int step = 1; step < walk.size(); ++step) {
+            // Each step chooses option 2 with its digit on the focused row.
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QTest::keyClick(focused, Qt::Key_2);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+            const PlaceRow& there = walk[step];
+            QCOMPARE(place(), PlaceText(there.group, there.test, there.item));
+            // A move stores the choice first; at either end there is no
+            // move, and the choice waits on screen.
+            const PlaceRow& here = walk[step - 1];
+            const bool moved = step < walk.size() - 1;
+            QCOMPARE(answersOf(here.group, here.test)[here.item], moved ? QString("2") : QString());
+            auto* shown = dynamic_cast<OptionFrame*>(test(there.group, there.test)->Frame);
+            QCOMPARE(QApplication::focusWidget(), shown->Rows.front());
+        }
+    }
+
+    void digitsChooseTheOptionOfThatNumber_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("item");
+
+        QTest::newRow("1 on a row") << "row" << int(Qt::Key_1) << "1" << 0;
+        QTest::newRow("3 on a row") << "row" << int(Qt::Key_3) << "3" << 0;
+        QTest::newRow("keypad 2 on a row") << "keypad" << int(Qt::Key_2) << "2" << 0;
+        QTest::newRow("2 on Далее") << "next" << int(Qt::Key_2) << "2" << 0;
+        QTest::newRow("2 on the test selector") << "test" << int(Qt::Key_2) << "2" << 0;
+        QTest::newRow("4: no such option") << "row" << int(Qt::Key_4) << "" << 0;
+        // The entries of the item selector are the numbers: a digit there
+        // picks the item.
+        QTest::newRow("2 on the item selector picks item 2") << "item" << int(Qt::Key_2) << "" << 1;
+        QTest::newRow("Alt+2 is no choice") << "alt" << int(Qt::Key_2) << "" << 0;
+    }
+    void digitsChooseTheOptionOfThatNumber()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QString, answer);
+        QFETCH(int, item);
+        form->SetFrameFactory(OptionFrameFactory());
+        buildAndShow();
+        clickTab(1);
+        auto* shown = dynamic_cast<OptionFrame*>(test(1, 0)->Frame);
+        QWidget* target = focus == "next"   ? static_cast<QWidget*>(nextButton())
+                          : focus == "test" ? static_cast<QWidget*>(testList(1))
+                          : focus == "item" ? static_cast<QWidget*>(itemList(1))
+                                            : shown->Rows.front();
+        target->setFocus();
+        const Qt::KeyboardModifiers modifiers = focus == "keypad" ? Qt::KeypadModifier
+                                                : focus == "alt"  ? Qt::AltModifier
+                                                                  : Qt::NoModifier;
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+        QCOMPARE(place(), PlaceText(1, 0, item));
+        form->Navigate(1, 0, item);
+        QCOMPARE(answersOf(1, 0)[item], answer);
+    }
+
+    void digitsInATextFieldAreTyped()
+    {
+        buildAndShow();
+        QTest::keyClicks(shownFrame()->AnswerEdit, "12");
+        QCOMPARE(shownFrame()->AnswerEdit->text(), QString("12"));
+    }
+
+    void keysAreNamedInTheWindow()
+    {
+        const QString help = child<QLabel>("KeysHelpLabel")->text();
+        for (const char* key : {"Alt+→", "Alt+←", "Ctrl+Tab", "1–9", "Enter"})
+            QVERIFY2(help.contains(QString::fromUtf8(key)), key);
+        QVERIFY(child<QLabel>("KeysHelpLabel")->isVisibleTo(form.get()));
+    }
+
+    // The second click of a double-click on "Начать тестирование" lands on
+    // the window just opened: it must not choose an answer.
+    void clicksRightAfterShowingDoNotAnswer()
+    {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
+        auto restore = qScopeGuard([] { QGuiApplication::styleHints()->setMouseDoubleClickInterval(0); });
+        qint64 now = 5000;
+        form->SetClock([&now] { return now; });
+        form->SetFrameFactory(OptionFrameFactory());
+        buildAndShow();
+        auto* shown = dynamic_cast<OptionFrame*>(test(0, 0)->Frame);
+        QRadioButton* second = shown->Rows[1];
+
+        now += 150;
+        QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(8, second->height() / 2));
+        QTest::mouseDClick(second, Qt::LeftButton, {}, QPoint(8, second->height() / 2));
+        QVERIFY(!second->isChecked());
+        // Only the answers are held back: the buttons work at once.
+        QTest::mouseClick(nextButton(), Qt::LeftButton);
+        QCOMPARE(place(), PlaceText(0, 0, 1));
+        QTest::mouseClick(nextButton(), Qt::LeftButton);
+        QCOMPARE(place(), PlaceText(1, 0, 0));
+        shown = dynamic_cast<OptionFrame*>(test(1, 0)->Frame);
+        now += 249; // 399 ms after showing
+        QTest::mouseClick(shown->Rows[1], Qt::LeftButton, {}, QPoint(8, second->height() / 2));
+        QVERIFY(!shown->Rows[1]->isChecked());
+
+        now += 1;
+        QTest::mouseClick(shown->Rows[1], Qt::LeftButton, {}, QPoint(8, second->height() / 2));
+        QVERIFY(shown->Rows[1]->isChecked());
+
+        // Each showing holds back the clicks afresh.
+        dialogs->answerNo();
+        QTest::mouseClick(exitButton(), Qt::LeftButton);
+        form->ShowTestingWindow();
+        QCoreApplication::processEvents();
+        QTest::mouseClick(shown->Rows[2], Qt::LeftButton, {}, QPoint(8, second->height() / 2));
+        QVERIFY(shown->Rows[1]->isChecked());
+        QVERIFY(!shown->Rows[2]->isChecked());
+    }
+
     void rebuildForAnotherPersonLeavesNothingBehind()
     {
         SetAppIcon(SolidIcon(Qt::green));
@@ -943,7 +1303,7 @@ private slots:
                     previous << control;
             }
         }
-        for (TTestFrame* frame : form->Frames)
+        for (TTestFrame* frame : form->frames())
             previous << frame;
         QVERIFY(previous.size() > 20);
         QPointer<QLabel> lampBefore = lamp();
@@ -966,14 +1326,14 @@ private slots:
         QCOMPARE(lamp()->toolTip(), QString("Про умения"));
         QCOMPARE(form->windowIcon().cacheKey(), AppIcon().cacheKey());
 
-        QCOMPARE(form->Person, second.get());
+        QCOMPARE(form->person(), second.get());
         QCOMPARE(tabs()->count(), 2);
         QCOMPARE(tabs()->tabText(0), QString("Умения"));
         QCOMPARE(tabs()->tabText(1), QString("Итог"));
-        QCOMPARE(form->Frames.size(), 3);
+        QCOMPARE(form->frames().size(), 3);
         QCOMPARE(form->findChildren<TTestFrame*>().size(), 3);
-        QCOMPARE(form->TestSelectors.size(), 2);
-        QCOMPARE(form->ItemSelectors.size(), 2);
+        QCOMPARE(form->findChildren<QWidget*>("TestSelector").size(), 2);
+        QCOMPARE(form->findChildren<QComboBox*>("ItemSelector").size(), 2);
         QStringList codes;
         for (const auto& record : second->Artifacts)
             codes << record->Code;
@@ -981,7 +1341,7 @@ private slots:
         int n = 0;
         for (const auto& group : small.Groups) {
             for (const auto& now : group->Tests) {
-                QCOMPARE(now->Frame, form->Frames[n++]);
+                QCOMPARE(now->Frame, form->frames()[n++]);
                 QCOMPARE(now->Frame->Person, second.get());
             }
         }
@@ -1010,7 +1370,7 @@ private slots:
         form->BuildForPerson(person);
         QCOMPARE(person->Artifacts.size(), size_t(5));
         QCOMPARE(answersOf(1, 1)[2], QString("сохранено"));
-        QCOMPARE(form->Frames.size(), 5);
+        QCOMPARE(form->frames().size(), 5);
         QCOMPARE(form->findChildren<TTestFrame*>().size(), 5);
     }
 
@@ -1039,17 +1399,17 @@ private slots:
 
         QCOMPARE(dialogs->texts(Kind::Message), QStringList({"Неизвестный тест: " + unknown}));
         QCOMPARE(tabs()->count(), tabCount);
-        QCOMPARE(form->Frames.size(), frameCount);
+        QCOMPARE(form->frames().size(), frameCount);
         QCOMPARE(int(person->Artifacts.size()), frameCount);
         QCOMPARE(place(), PlaceText(-1, -1, -1)); // no navigation follows
         QVERIFY(log.filter("Show").isEmpty());
         const int stoppedGroup = tabCount - 1;
-        QCOMPARE(form->ItemSelectors.value(stoppedGroup), nullptr);
+        QCOMPARE(itemList(stoppedGroup), nullptr);
         QVERIFY(!tabs()->widget(stoppedGroup)->findChild<QLabel*>("ItemLabel"));
         int n = 0;
         for (const auto& group : battery->Groups) {
             for (const auto& each : group->Tests)
-                QCOMPARE(each->Frame, n++ < frameCount ? form->Frames[n - 1] : nullptr);
+                QCOMPARE(each->Frame, n++ < frameCount ? form->frames()[n - 1] : nullptr);
         }
 
         // What was built stays usable: "Далее" walks it from the start...
@@ -1073,8 +1433,8 @@ private slots:
                 QCOMPARE(place(), PlaceText(g, 0, 0));
             } else {
                 QCOMPARE(place(), before);
-                if (form->CurrentGroup >= 0)
-                    QCOMPARE(tabs()->currentIndex(), form->CurrentGroup);
+                if (form->currentGroup() >= 0)
+                    QCOMPARE(tabs()->currentIndex(), form->currentGroup());
             }
         }
         if (QComboBox* list = testList(1); list && tabs()->currentIndex() == 1) {
@@ -1085,7 +1445,7 @@ private slots:
                     QCOMPARE(place(), PlaceText(1, t, 0));
                 } else {
                     QCOMPARE(place(), before);
-                    QCOMPARE(list->currentIndex(), form->CurrentGroup == 1 ? form->CurrentTest : -1);
+                    QCOMPARE(list->currentIndex(), form->currentGroup() == 1 ? form->currentTest() : -1);
                 }
             }
         }

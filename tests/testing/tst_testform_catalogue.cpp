@@ -21,7 +21,10 @@ class TestFormCatalogueTest : public QObject
 
     static QString PlaceOf(const TTestForm& form)
     {
-        return QStringLiteral("%1 %2 %3").arg(form.CurrentGroup).arg(form.CurrentTest).arg(form.CurrentItem);
+        return QStringLiteral("%1 %2 %3")
+            .arg(form.currentGroup())
+            .arg(form.currentTest())
+            .arg(form.currentItem());
     }
 
 private slots:
@@ -62,9 +65,10 @@ private slots:
             const TTestGroup& group = *chosen.Groups[g];
             QCOMPARE(tabs->tabText(g), group.Caption);
             if (group.Tests.size() == 1) {
-                QCOMPARE(qobject_cast<QLabel*>(form.TestSelectors[g])->text(), group.Tests[0]->Caption);
+                QCOMPARE(tabs->widget(g)->findChild<QLabel*>("TestSelector")->text(),
+                         group.Tests[0]->Caption);
             } else {
-                auto* list = qobject_cast<QComboBox*>(form.TestSelectors[g]);
+                auto* list = tabs->widget(g)->findChild<QComboBox*>("TestSelector");
                 QVERIFY(list);
                 QCOMPARE(list->count(), int(group.Tests.size()));
             }
@@ -73,7 +77,7 @@ private slots:
                 QVERIFY(test->Frame);
                 QCOMPARE(test->Frame->Person, person.get());
                 QCOMPARE(test->Frame->Test, test.get());
-                QCOMPARE(test->Frame->parentWidget(), tabs->widget(g));
+                QVERIFY(tabs->widget(g)->isAncestorOf(test->Frame));
                 places += int(test->Frame->Artifact->Answers.size());
             }
         }
@@ -90,12 +94,12 @@ private slots:
         auto* lamp = form.findChild<QLabel*>("HintImage");
         int visited = 0;
         for (;;) {
-            TTestFrame* frame = chosen.Groups[form.CurrentGroup]->Tests[form.CurrentTest]->Frame;
-            const int item = form.CurrentItem;
+            TTestFrame* frame = chosen.Groups[form.currentGroup()]->Tests[form.currentTest()]->Frame;
+            const int item = form.currentItem();
             QVERIFY(frame->isVisible());
-            QCOMPARE(tabs->currentIndex(), form.CurrentGroup);
-            QCOMPARE(lamp->parentWidget(), tabs->widget(form.CurrentGroup));
-            QCOMPARE(lamp->toolTip(), DisplayText(chosen.Groups[form.CurrentGroup]->Hint));
+            QCOMPARE(tabs->currentIndex(), form.currentGroup());
+            QCOMPARE(lamp->parentWidget(), tabs->widget(form.currentGroup()));
+            QCOMPARE(lamp->toolTip(), DisplayText(chosen.Groups[form.currentGroup()]->Hint));
             QVERIFY(!lamp->toolTip().contains('\r'));
             AnswerWithTheMouse(frame);
             ++visited;
@@ -173,7 +177,7 @@ private slots:
         form.ShowTestingWindow();
         form.Navigate(1, 6, 1);
         QCOMPARE(PlaceOf(form), QString("1 6 1"));
-        QList<QPointer<TTestFrame>> previous(form.Frames.begin(), form.Frames.end());
+        QList<QPointer<TTestFrame>> previous(form.frames().begin(), form.frames().end());
         dialogs.answerNo();
         QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
 
@@ -187,7 +191,7 @@ private slots:
             for (const auto& test : group->Tests)
                 QCOMPARE(test->Frame, nullptr);
         }
-        QCOMPARE(form.Frames.size(), 5);
+        QCOMPARE(form.frames().size(), 5);
         QCOMPARE(form.findChildren<TTestFrame*>().size(), 5);
         QCOMPARE(second->Artifacts.size(), size_t(5));
         form.ShowTestingWindow();

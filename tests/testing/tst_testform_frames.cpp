@@ -18,6 +18,7 @@
 #include "TestPsychology3.h"
 #include "TestSelfRate.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -111,16 +112,17 @@ private slots:
             form.BuildForPerson(person);
 
             QVERIFY(dialogs.shown().isEmpty());
-            QCOMPARE(form.Frames.size(), Kinds().size());
+            QCOMPARE(form.frames().size(), Kinds().size());
+            auto* tabs = form.findChild<QTabWidget*>("TestGroupsControl");
             int n = 0;
-            for (const auto& group : position.Groups) {
-                for (const auto& test : group->Tests) {
+            for (int g = 0; g < int(position.Groups.size()); ++g) {
+                for (const auto& test : position.Groups[g]->Tests) {
                     const Kind& kind = Kinds()[n];
                     TTestFrame* frame = test->Frame;
                     QVERIFY(frame);
                     QCOMPARE(std::type_index(typeid(*frame)), kind.frameClass);
-                    QCOMPARE(frame, form.Frames[n]);
-                    QCOMPARE(frame->pos(), QPoint(14, 55));
+                    QCOMPARE(frame, form.frames()[n]);
+                    QCOMPARE(frame->mapTo(tabs->widget(g), QPoint(0, 0)), QPoint(14, 55));
                     QCOMPARE(frame->isHidden(), n != 0);
                     QCOMPARE(person->Artifacts[n]->Code, kind.name);
                     QCOMPARE(frame->Artifact, person->Artifacts[n].get());
@@ -150,7 +152,7 @@ private slots:
 
             int places = 0;
             for (;;) {
-                const int group = form.CurrentGroup, test = form.CurrentTest, item = form.CurrentItem;
+                const int group = form.currentGroup(), test = form.currentTest(), item = form.currentItem();
                 TTestFrame* frame = position.Groups[group]->Tests[test]->Frame;
                 QVERIFY(frame->isVisible());
                 AnswerWithTheMouse(frame);
@@ -163,7 +165,7 @@ private slots:
                 QVERIFY(places < 100);
             }
             QCOMPARE(places, 2 * Kinds().size());
-            QCOMPARE(form.CurrentGroup, 2);
+            QCOMPARE(form.currentGroup(), 2);
 
             dialogs.answerYes();
             QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
@@ -173,6 +175,69 @@ private slots:
             for (const auto& record : person->Artifacts) {
                 for (const QString& answer : record->Answers)
                     QVERIFY2(!answer.isEmpty(), qPrintable(record->Code));
+            }
+        }
+    }
+
+    // Records read from a file with more answers than the test has items
+    // (the reader takes up to 255): every kind offers only its own two
+    // items, the surplus entries never count as open, and they go back into
+    // the file exactly as they were read.
+    void surplusAnswersOfEveryKindAreKept()
+    {
+        ScriptedDialogs dialogs;
+        FakeHost host;
+        TPosition& position = BuildEveryKindPosition();
+        auto person = std::make_shared<TPerson>(position.Name);
+        host.person = person.get();
+        const QStringList surplus = {"", "лишний ответ", "7"};
+        for (const Kind& kind : Kinds()) {
+            auto record = std::make_unique<TArtifact>(kind.name, std::uint8_t(2 + surplus.size()));
+            record->Answers = QStringList({"", ""}) + surplus;
+            record->Variants = {0, 0, 3, 0, 9};
+            person->AddArtifact(std::move(record));
+        }
+        {
+            TTestForm form(host);
+            host.window = &form;
+            form.BuildForPerson(person);
+            form.ShowTestingWindow();
+            QCoreApplication::processEvents();
+            auto* next = form.findChild<QPushButton*>("NextButton");
+            auto* tabs = form.findChild<QTabWidget*>("TestGroupsControl");
+
+            int places = 0;
+            for (;;) {
+                TTestFrame* frame = form.frames()[0];
+                for (TTestFrame* each : form.frames())
+                    frame = each->isVisible() ? each : frame;
+                auto* items = tabs->currentWidget()->findChild<QComboBox*>("ItemSelector");
+                QCOMPARE(items->count(), 2);
+                AnswerWithTheMouse(frame);
+                ++places;
+                if (!next->isEnabled())
+                    break;
+                QTest::mouseClick(next, Qt::LeftButton);
+                QVERIFY(places < 100);
+            }
+            QCOMPARE(places, 2 * Kinds().size());
+
+            dialogs.answerNo();
+            QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+            QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Question),
+                     QStringList({"Вы ответили на все вопросы!\rСохранить ваши ответы?"}));
+            QCOMPARE(host.written.size(), 1); // the auto-save on leaving
+            for (int n = 0; n < int(person->Artifacts.size()); ++n) {
+                const TArtifact& record = *person->Artifacts[n];
+                QCOMPARE(record.Answers.size(), 5);
+                QVERIFY2(!record.Answers[0].isEmpty() && !record.Answers[1].isEmpty(),
+                         qPrintable(record.Code));
+                QCOMPARE(record.Answers.mid(2), surplus);
+                QCOMPARE(host.written[0][n], record.Answers);
+                // Variants read with the surplus answers stay as read.
+                QCOMPARE(record.Variants.size(), 5);
+                QCOMPARE(record.Variants[2], 3);
+                QCOMPARE(record.Variants[4], 9);
             }
         }
     }
