@@ -85,7 +85,11 @@ void TTestFrame::DrawVariants(int count)
 {
     if (!Artifact || count < 1)
         return;
-    for (int& variant : Artifact->Variants) {
+    // Entries beyond the test's items belong to answers this program does
+    // not offer; they go back to the file as they came.
+    const int drawn = std::min(itemCount, static_cast<int>(Artifact->Variants.size()));
+    for (int index = 0; index < drawn; ++index) {
+        int& variant = Artifact->Variants[index];
         if (variant == 0)
             variant = static_cast<int>(VariantGenerator().bounded(1, count + 1));
     }
@@ -94,9 +98,23 @@ void TTestFrame::DrawVariants(int count)
 void TTestFrame::BindItems()
 {
     const TTestKind* kind = Test ? FindTestKind(Test->Name) : nullptr;
-    recordLength = kind ? kind->RecordSize() : 1;
-    variantCount = kind ? kind->VariantCount : 1;
-    itemCount = kind ? static_cast<int>(Test->Items.size()) / kind->StringsPerItem() : 0;
+    if (kind)
+        BindItems(kind->RecordSize(), kind->VariantCount);
+    else
+        BindItems(1, 1, 0);
+}
+
+void TTestFrame::BindItems(int recordSize, int blocks)
+{
+    const int strings = recordSize * std::max(blocks, 1);
+    BindItems(recordSize, blocks, Test && strings > 0 ? static_cast<int>(Test->Items.size()) / strings : 0);
+}
+
+void TTestFrame::BindItems(int recordSize, int blocks, int items)
+{
+    recordLength = std::max(recordSize, 1);
+    variantCount = std::max(blocks, 1);
+    itemCount = items;
     BindArtifact(itemCount);
     if (variantCount > 1)
         DrawVariants(variantCount);

@@ -46,7 +46,8 @@ public:
     int ItemCount() const { return itemCount; }
 
 protected:
-    // Every zero entry of Artifact->Variants becomes a uniform draw of 1..count;
+    // Every zero entry of Artifact->Variants for the test's own items becomes
+    // a uniform draw of 1..count;
     // entries already drawn (or read from a file) stay.
     void DrawVariants(int count);
 
@@ -55,6 +56,10 @@ protected:
     // selects no kind), the bound record, and the variant draw for the kinds
     // with more than one variant block.
     void BindItems();
+    // The same for a layout given here rather than by the table: records of
+    // recordSize strings in blocks variant blocks (frames of tests that no
+    // catalogue kind describes, such as the doubles of the tests).
+    void BindItems(int recordSize, int blocks);
 
     // Index in Test->Items where the record of item index begins, or -1 when
     // the index addresses no item (a record longer than the test). A stored
@@ -74,6 +79,8 @@ protected:
     void WriteAnswer(int index, const QString& answer);
 
 private:
+    void BindItems(int recordSize, int blocks, int items);
+
     int itemCount = 0;
     int recordLength = 1;
     int variantCount = 1;

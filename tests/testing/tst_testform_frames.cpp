@@ -237,6 +237,7 @@ private slots:
                 // Variants read with the surplus answers stay as read.
                 QCOMPARE(record.Variants.size(), 5);
                 QCOMPARE(record.Variants[2], 3);
+                QCOMPARE(record.Variants[3], 0);
                 QCOMPARE(record.Variants[4], 9);
             }
         }
