@@ -9,13 +9,15 @@
 #include "TestingWindow.h"
 #include "WindowLook.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -61,6 +63,30 @@ bool IsNameText(const QString& text)
 {
     return std::all_of(text.cbegin(), text.cend(), IsRussianLetter);
 }
+
+// A last name may join two names with one hyphen («Салтыков-Щедрин»). While
+// it is typed the hyphen may stand last, the second name still to come; a
+// complete last name does not end with it.
+bool IsLastNameText(const QString& text, bool complete)
+{
+    const qsizetype hyphen = text.indexOf(QLatin1Char('-'));
+    if (hyphen < 0)
+        return IsNameText(text);
+    const QString first = text.left(hyphen);
+    const QString second = text.mid(hyphen + 1);
+    return !first.isEmpty() && IsNameText(first) && IsNameText(second) && !(complete && second.isEmpty());
+}
+
+// The wait cursor while a file is read or written, back to normal however
+// the work ends. Never held over a message box.
+class BusyCursor
+{
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 } // namespace
 
@@ -127,6 +153,21 @@ void TMainForm::FormCreate()
     ui->TipImage->setToolTip(DisplayText(tipHint));
     // The long help text stays up far longer than Qt's default.
     ui->TipImage->setToolTipDuration(HintHidePauseMs);
+    // Reached by Tab as well as by the mouse: a screen reader reads the help
+    // text as the lamp's description, and the focus shows it as on hover.
+    ui->TipImage->setAccessibleDescription(DisplayText(tipHint));
+    ui->TipImage->installEventFilter(this);
+
+    // A screen reader names each field by its label (the label's buddy),
+    // without the colon the label shows.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (QWidget* field = label->buddy()) {
+            QString name = label->text();
+            if (name.endsWith(QLatin1Char(':')))
+                name.chop(1);
+            field->setAccessibleName(name);
+        }
+    }
 
     connect(ui->LastNameEdit, &QLineEdit::textChanged, this, &TMainForm::LastNameEditChange);
     connect(ui->FirstNameEdit, &QLineEdit::textChanged, this, &TMainForm::FirstNameEditChange);
@@ -185,6 +226,23 @@ void TMainForm::FormShow()
     InitialHintTimer->start();
 }
 
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->TipImage) {
+        if (event->type() == QEvent::FocusIn)
+            ShowTipHintByKeys();
+        else if (event->type() == QEvent::FocusOut)
+            QToolTip::hideText();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::ShowTipHintByKeys()
+{
+    QToolTip::showText(ui->TipImage->mapToGlobal(QPoint(0, ui->TipImage->height())), ui->TipImage->toolTip(),
+                       ui->TipImage, QRect(), HintHidePauseMs);
+}
+
 void TMainForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -208,7 +266,15 @@ void TMainForm::changeEvent(QEvent* event)
 
 void TMainForm::ShowMainWindow()
 {
+    resuming = false;
     ShowMaximisedWindow(this);
+    // A person who starts typing types the last name; back from a testing,
+    // Enter continues it.
+    if (currentPerson && shownBefore)
+        ui->StartButton->setFocus(Qt::OtherFocusReason);
+    else
+        ui->LastNameEdit->setFocus(Qt::OtherFocusReason);
+    shownBefore = true;
 }
 
 void TMainForm::HideMainWindow()
@@ -224,7 +290,10 @@ void TMainForm::closeEvent(QCloseEvent* event)
 void TMainForm::FormClose(QCloseEvent* event)
 {
     if (currentPerson && AskYesNo(saveBeforeClosingQuestion)) {
-        if (SaveAnswersWithOutcome() == SaveOutcome::DesktopFolderMissing) {
+        // A save that could not start keeps the window open: the user fills
+        // in the field asked for, or closes again without saving.
+        const SaveOutcome outcome = SaveAnswersWithOutcome();
+        if (outcome == SaveOutcome::RequiredFieldMissing || outcome == SaveOutcome::DesktopFolderMissing) {
             event->ignore();
             return;
         }
@@ -254,7 +323,7 @@ void TMainForm::PatronymicEditChange()
 void TMainForm::FilterNameInput(QLineEdit* edit, QString& accepted)
 {
     const QString text = edit->text();
-    if (IsNameText(text)) {
+    if (edit == ui->LastNameEdit ? IsLastNameText(text, false) : IsNameText(text)) {
         accepted = text;
         return;
     }
@@ -269,6 +338,14 @@ bool TMainForm::ValidatePersonalData()
 {
     if (ui->LastNameEdit->text().isEmpty()) {
         ShowMessage(lastNameMissingMessage);
+        return false;
+    }
+    if (!IsLastNameText(ui->LastNameEdit->text(), true)) {
+        // Only a hyphen typed last gets here; the name goes back to what it
+        // was before it.
+        ShowMessage(nameLettersOnlyMessage);
+        ui->LastNameEdit->setText(ui->LastNameEdit->text().chopped(1));
+        ui->LastNameEdit->setFocus(Qt::OtherFocusReason);
         return false;
     }
     if (ui->FirstNameEdit->text().isEmpty()) {
@@ -291,8 +368,10 @@ bool TMainForm::ValidatePersonalData()
 
 void TMainForm::BuildTestingWindow()
 {
-    if (testingWindow)
-        testingWindow->BuildForPerson(currentPerson);
+    if (!testingWindow)
+        return;
+    const BusyCursor busy;
+    testingWindow->BuildForPerson(currentPerson);
 }
 
 void TMainForm::EnterStartMode()
@@ -366,22 +445,33 @@ void TMainForm::SaveButtonClick()
 
 void TMainForm::LoadButtonClick()
 {
-    const QString path = Dialogs().GetOpenFileName(answerFileFilter, QString());
-    if (!path.isEmpty())
-        ReadAnswerFile(path);
+    const QString path = Dialogs().GetOpenFileName(answerFileFilter, AnswerFolderToOpen());
+    if (path.isEmpty())
+        return;
+    // The closed dialog's place is painted again before a long read starts.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ReadAnswerFile(path);
+}
+
+QString TMainForm::AnswerFolderToOpen() const
+{
+    const std::optional<QString> desktop = AnswerStorage::SystemDesktopFolder();
+    if (!desktop)
+        return QString();
+    const QString folder = AnswerStorage::AnswerFolderPath(*desktop);
+    return QFileInfo(folder).isDir() ? folder : QString();
 }
 
 void TMainForm::ShowPerson(std::unique_ptr<TPerson> person)
 {
     if (!person)
         return;
-    ++shownPersons;
     currentPerson = std::move(person);
     TPerson& shown = *currentPerson;
 
-    ui->LastNameEdit->setText(shown.LastName);
-    ui->FirstNameEdit->setText(shown.FirstName);
-    ui->PatronymicEdit->setText(shown.Patronymic);
+    TakeNameFromFile(ui->LastNameEdit, shown.LastName);
+    TakeNameFromFile(ui->FirstNameEdit, shown.FirstName);
+    TakeNameFromFile(ui->PatronymicEdit, shown.Patronymic);
     if (shown.Position) {
         const int index =
             ui->PositionComboBox->findText(shown.Position->Title, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -396,7 +486,23 @@ void TMainForm::ShowPerson(std::unique_ptr<TPerson> person)
         ui->CategoryComboBox->setCurrentIndex(category);
 
     EnterContinueMode();
+    if (resuming) {
+        resuming = false;
+        ui->ResetButton->show();
+    }
     BuildTestingWindow();
+}
+
+void TMainForm::TakeNameFromFile(QLineEdit* edit, const QString& name)
+{
+    // A refused name leaves the field empty, never the text of the person
+    // shown before; the required-field check then asks for it.
+    edit->clear();
+    const bool accepted = edit == ui->LastNameEdit ? IsLastNameText(name, true) : IsNameText(name);
+    if (accepted)
+        edit->setText(name);
+    else
+        ShowMessage(nameLettersOnlyMessage);
 }
 
 void TMainForm::ResetButtonClick(QObject* sender)
@@ -473,17 +579,27 @@ std::optional<QString> TMainForm::ChooseAnswerFilePath()
 
 bool TMainForm::SaveAnswers()
 {
-    return SaveAnswersWithOutcome() != SaveOutcome::DesktopFolderMissing;
+    const SaveOutcome outcome = SaveAnswersWithOutcome();
+    return outcome != SaveOutcome::RequiredFieldMissing && outcome != SaveOutcome::DesktopFolderMissing;
 }
 
 TMainForm::SaveOutcome TMainForm::SaveAnswersWithOutcome()
 {
+    // A file without a last name, first name or organization would be
+    // refused on loading: never report such a file as saved.
+    if (!ValidatePersonalData())
+        return SaveOutcome::RequiredFieldMissing;
     const std::optional<QString> path = ChooseAnswerFilePath();
     if (!path)
         return SaveOutcome::DesktopFolderMissing;
     if (path->isEmpty())
         return SaveOutcome::NotSaved;
-    if (!WriteAnswerFile(*path)) {
+    bool written = false;
+    {
+        const BusyCursor busy;
+        written = static_cast<bool>(WriteAnswerFile(*path));
+    }
+    if (!written) {
         ShowMessage(writeFailedMessage + *path);
         return SaveOutcome::NotSaved;
     }
@@ -509,20 +625,26 @@ WriteResult TMainForm::WriteAnswerFile(const QString& path)
     return AnswerFile::Write(path, data, *currentPerson);
 }
 
-void TMainForm::ReadAnswerFile(const QString& path)
+TMainForm::ReadOutcome TMainForm::ReadAnswerFile(const QString& path)
 {
-    AnswerFile::ReadResult read = AnswerFile::Read(path);
+    AnswerFile::ReadResult read;
+    {
+        const BusyCursor busy;
+        read = AnswerFile::Read(path);
+    }
     // A file without persons is refused too, with its own message.
     if (!read.Error.isEmpty()) {
         ShowMessage(read.Error);
-        return;
+        return ReadOutcome::Refused;
     }
     if (read.Persons.size() == 1) {
         ShowPerson(std::move(read.Persons.front()));
-        return;
+        return ReadOutcome::PersonTaken;
     }
-    if (personChoice)
-        personChoice->ChoosePerson(std::move(read.Persons));
+    if (!personChoice)
+        return ReadOutcome::Refused;
+    personChoice->ChoosePerson(std::move(read.Persons));
+    return ReadOutcome::ChoiceOpened;
 }
 
 void TMainForm::OfferResume()
@@ -534,12 +656,12 @@ void TMainForm::OfferResume()
             return;
     }
     if (AskYesNo(resumeQuestion)) {
-        const int shownBefore = shownPersons;
-        ReadAnswerFile(path);
-        if (shownPersons != shownBefore) {
-            EnterContinueMode();
-            ui->ResetButton->show();
-        }
+        // The person taken, now or from the person choice, resumes the
+        // testing: continue mode with "Сброс" shown.
+        resuming = true;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (ReadAnswerFile(path) != ReadOutcome::ChoiceOpened)
+            resuming = false;
     }
     QFile::remove(path);
 }

@@ -43,6 +43,9 @@ TPersonChoiceForm::TPersonChoiceForm(QWidget* parent)
     setFont(TahomaFont(13));
     setModal(false);
 
+    // A screen reader gives the list the explanation above it as its
+    // description (an item view takes no name from a label's buddy).
+    ui->PersonList->setAccessibleDescription(ui->Label1->text());
     ui->PersonList->setItemDelegate(new FixedLineHeightDelegate(ui->PersonList));
     ui->PersonList->setUniformItemSizes(true);
 
