@@ -9,15 +9,16 @@
 #include "TestingWindow.h"
 #include "WindowLook.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QTimer>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -154,8 +155,10 @@ void TMainForm::FormCreate()
     // The long help text stays up far longer than Qt's default.
     ui->TipImage->setToolTipDuration(HintHidePauseMs);
     // Reached by Tab as well as by the mouse: a screen reader reads the help
-    // text as the lamp's description, and the focus shows it as on hover.
+    // text as the lamp's description, and Space or Enter on the focused lamp
+    // shows it in a box (a tooltip would go at the next key release).
     ui->TipImage->setAccessibleDescription(DisplayText(tipHint));
+    ui->TipImage->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted palette(text); }"));
     ui->TipImage->installEventFilter(this);
 
     // A screen reader names each field by its label (the label's buddy),
@@ -166,6 +169,9 @@ void TMainForm::FormCreate()
             if (name.endsWith(QLatin1Char(':')))
                 name.chop(1);
             field->setAccessibleName(name);
+            // The dropped-down list too.
+            if (auto* list = qobject_cast<QComboBox*>(field))
+                list->view()->setAccessibleName(name);
         }
     }
 
@@ -228,19 +234,14 @@ void TMainForm::FormShow()
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->TipImage) {
-        if (event->type() == QEvent::FocusIn)
-            ShowTipHintByKeys();
-        else if (event->type() == QEvent::FocusOut)
-            QToolTip::hideText();
+    if (watched == ui->TipImage && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ShowMessage(tipHint);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void TMainForm::ShowTipHintByKeys()
-{
-    QToolTip::showText(ui->TipImage->mapToGlobal(QPoint(0, ui->TipImage->height())), ui->TipImage->toolTip(),
-                       ui->TipImage, QRect(), HintHidePauseMs);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event)

@@ -118,7 +118,6 @@ private:
     void BuildTestingWindow();
     void TakeNameFromFile(QLineEdit* edit, const QString& name);
     QString AnswerFolderToOpen() const;
-    void ShowTipHintByKeys();
     void EnterStartMode();
     void EnterContinueMode();
     QString BuildTipHint() const;
