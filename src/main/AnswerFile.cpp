@@ -20,7 +20,8 @@
 
 bool IsRussianLetter(QChar character)
 {
-    return (character.unicode() >= 0x0410 && character.unicode() <= 0x044F) || character == u'ё' || character == u'Ё';
+    return (character.unicode() >= 0x0410 && character.unicode() <= 0x044F) || character == u'ё' ||
+           character == u'Ё';
 }
 
 QString KeepLettersAndDigits(const QString& text)

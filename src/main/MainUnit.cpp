@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -117,6 +118,11 @@ void TMainForm::FormCreate()
     setPalette(cream);
     setAutoFillBackground(true);
     setFixedSize(restoredSize);
+    // The panel stays centred in the window; where the window is smaller
+    // than the panel (a small or much enlarged screen) it scrolls, so every
+    // control can still be reached. The scroll area's background is the
+    // window's.
+    ui->FormScrollArea->viewport()->setAutoFillBackground(false);
 
     for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7})
         label->adjustSize();
@@ -244,25 +250,16 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TMainForm::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    FormResize();
-}
-
-void TMainForm::FormResize()
-{
-    // Integer halving truncates toward zero, also when the window is smaller
-    // than the panel.
-    ui->FormPanel->move((width() - FormPanelWidth) / 2, (height() - FormPanelHeight) / 2);
-}
-
 void TMainForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    ApplyWindowState(this, restoredSize);
+    // Restored, the window keeps its designed size where the screen holds
+    // it; on a smaller screen it fits, and the panel scrolls.
+    const QSize available = screen() ? screen()->availableGeometry().size() : restoredSize;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    ApplyWindowState(this, restoredSize.boundedTo(available - frame));
 }
 
 void TMainForm::ShowMainWindow()

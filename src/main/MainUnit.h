@@ -85,7 +85,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -101,7 +100,6 @@ private:
 
     void FormCreate();
     void FormShow();
-    void FormResize();
     void FormClose(QCloseEvent* event);
     void LastNameEditChange();
     void FirstNameEditChange();

@@ -26,6 +26,9 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolTip>
@@ -314,6 +317,9 @@ void TestMainForm::controlsAndLayout()
     iconPicture.fill(Qt::red);
     SetAppIcon(QIcon(iconPicture));
     Window w;
+    QCOMPARE(w.form.metaObject()->className(), "TMainForm");
+    QCOMPARE(w.child<QScrollArea>("FormScrollArea")->widget(), w.child<QWidget>("FormPanel"));
+    QCOMPARE(w.child<QScrollArea>("FormScrollArea")->parentWidget(), &w.form);
     QCOMPARE(w.form.windowIcon().cacheKey(), AppIcon().cacheKey());
     QCOMPARE(w.form.windowTitle(), ApplicationTitle());
     QCOMPARE(w.form.font().family(), QStringLiteral("MS Sans Serif"));
@@ -328,7 +334,8 @@ void TestMainForm::controlsAndLayout()
         QRect geometry;
     };
     const Place places[] = {
-        {"FormPanel", "MainForm", QRect(0, 0, 857, 313)},
+        // The panel is the scroll area's content (its parent is the viewport).
+        {"FormPanel", "qt_scrollarea_viewport", QRect(0, 0, 857, 313)},
         {"TipImage", "FormPanel", QRect(8, 8, 17, 27)},
         {"GroupBox1", "FormPanel", QRect(35, 10, 787, 89)},
         {"LastNameEdit", "GroupBox1", QRect(130, 21, 287, 24)},
@@ -1594,22 +1601,42 @@ void TestMainForm::balloon()
     QVERIFY(balloon->isHidden());
 }
 
+// The panel keeps its size and stays centred in the window; along a side
+// where the window is smaller it scrolls from one end to the other.
+void CheckPanelPlace(const QScrollArea& area, const QWidget& panel)
+{
+    const QSize viewport = area.viewport()->size();
+    QCOMPARE(panel.size(), QSize(857, 313));
+    const auto check = [](int room, int extent, int offset, const QScrollBar* bar) {
+        if (room >= extent) {
+            // Centred, the halves rounded each on its own, as Qt aligns.
+            QCOMPARE(offset, room / 2 - extent / 2);
+            QCOMPARE(bar->maximum(), 0);
+        } else {
+            QCOMPARE(bar->maximum(), extent - room);
+        }
+    };
+    check(viewport.width(), 857, panel.x(), area.horizontalScrollBar());
+    check(viewport.height(), 313, panel.y(), area.verticalScrollBar());
+}
+
 void TestMainForm::formResize()
 {
     Window w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    auto* area = w.child<QScrollArea>("FormScrollArea");
     auto* panel = w.child<QWidget>("FormPanel");
-    const QSize client = w.form.size();
-    // Halving toward zero, also for a window smaller than the panel.
-    const auto half = [](int difference) { return difference / 2; };
-    QCOMPARE(panel->pos(), QPoint(half(client.width() - 857), half(client.height() - 313)));
-    QCOMPARE(panel->size(), QSize(857, 313));
+    QCOMPARE(area->geometry(), w.form.rect());
+    CheckPanelPlace(*area, *panel);
 
     w.form.showNormal();
     QVERIFY(!(w.form.windowState() & Qt::WindowMaximized));
     QCOMPARE(w.form.minimumSize(), w.form.maximumSize());
-    QCOMPARE(panel->pos(), QPoint((w.form.width() - 857) / 2, (w.form.height() - 313) / 2));
-    QVERIFY(panel->x() >= 0 && panel->y() >= 0);
+    QVERIFY(w.form.width() <= w.form.screen()->availableGeometry().width());
+    if (w.form.screen()->availableGeometry().width() >= 873)
+        QCOMPARE(w.form.size(), QSize(873, 329));
+    QCOMPARE(area->geometry(), w.form.rect());
+    CheckPanelPlace(*area, *panel);
 }
 
 void TestMainForm::droppedPersonOutlivesItsBuild()

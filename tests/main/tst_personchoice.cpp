@@ -2,6 +2,7 @@
 #include "ProgramTest.h"
 #include "WindowLook.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
@@ -130,7 +131,36 @@ private slots:
         QCOMPARE(cancelButton->text(), QString("Отмена"));
         // The whole explanation is readable, not cut off at the label's edge.
         const QLabel* label = form->findChild<QLabel*>("Label1");
+        QCOMPARE(label->text(), QString("Выбранный файл содержит данные нескольких аттестуемых. Укажите с "
+                                        "ответами какого аттестуемого Вы будете работать."));
         QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        QCOMPARE(form->metaObject()->className(), "TPersonChoiceForm");
+    }
+
+    void everyControlSpeaksItsName()
+    {
+        form->ChoosePerson(threePersons().persons);
+        const QList<QPair<QWidget*, QString>> named = {
+            {list, "Аттестуемые"}, {selectButton, "Выбрать"}, {cancelButton, "Отмена"}};
+        for (const auto& [widget, name] : named)
+            QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Description),
+                 form->findChild<QLabel*>("Label1")->text());
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Name),
+                 QString("Выбор аттестуемого"));
+        // The lines are read as they are shown.
+        QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(lines->childCount() >= 3);
+        QStringList spoken;
+        for (int i = 0; i < lines->childCount(); ++i)
+            spoken << lines->child(i)->text(QAccessible::Name);
+        QVERIFY2(spoken.contains("Лицей  2 Петрова Анна Сергеевна"), qPrintable(spoken.join('|')));
+        for (QWidget* widget : form->findChildren<QWidget*>()) {
+            if (!(widget->focusPolicy() & Qt::TabFocus))
+                continue;
+            const QString name = QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty() && name != widget->objectName(), qPrintable(widget->objectName()));
+        }
     }
 
     void choosingTheSecondOfThreeHandsItOver()
