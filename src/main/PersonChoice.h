@@ -40,6 +40,7 @@ private:
     void SelectButtonClick();
     void CancelButtonClick();
     void CloseDialog();
+    void FitToScreen();
 
     std::unique_ptr<Ui::PersonChoiceForm> ui;
     IPersonChoiceHost* host = nullptr;

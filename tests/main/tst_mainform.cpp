@@ -30,6 +30,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolTip>
 
@@ -278,6 +279,7 @@ private slots:
     void variantsSeededFromTheClock();
     void balloon();
     void formResize();
+    void fitsTheScreen();
     void droppedPersonOutlivesItsBuild();
 };
 
@@ -1637,6 +1639,64 @@ void TestMainForm::formResize()
         QCOMPARE(w.form.size(), QSize(873, 329));
     QCOMPARE(area->geometry(), w.form.rect());
     CheckPanelPlace(*area, *panel);
+}
+
+void TestMainForm::fitsTheScreen()
+{
+    // Run on several screens (tests/main/CMakeLists.txt): maximised and
+    // restored, the window lies on the screen and every control can be
+    // brought into view; where the screen holds the panel, no text is cut.
+    Window w;
+    w.fillValid();
+    w.start();
+    w.form.ShowMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    const QRect available = w.form.screen()->availableGeometry();
+    qInfo("available %dx%d at scale %.2f", available.width(), available.height(), w.form.devicePixelRatioF());
+    // A fractional scale may round the window up by one logical pixel.
+    const QRect onScreen = available.adjusted(0, 0, 1, 1);
+    auto* area = w.child<QScrollArea>("FormScrollArea");
+    const QList<QWidget*> controls = w.form.findChildren<QWidget*>();
+    for (const bool maximised : {true, false}) {
+        if (!maximised)
+            w.form.showNormal();
+        QVERIFY(onScreen.contains(w.form.frameGeometry()));
+        for (QWidget* control : controls) {
+            if (!(control->focusPolicy() & Qt::TabFocus) || control->window() != &w.form ||
+                !control->isVisibleTo(&w.form))
+                continue;
+            // Scrolled to, the whole control comes into view.
+            const QRect inPanel(control->mapTo(area->widget(), QPoint()), control->size());
+            area->ensureVisible(inPanel.center().x(), inPanel.center().y(), inPanel.width() / 2 + 1,
+                                inPanel.height() / 2 + 1);
+            const QRect shown(control->mapTo(area->viewport(), QPoint()), control->size());
+            QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(control->objectName()));
+        }
+    }
+    if (available.width() < 873 || available.height() < 329)
+        return;
+    QCOMPARE(w.form.size(), QSize(873, 329));
+    QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+    for (const QLabel* label : w.form.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->objectName()));
+    }
+    for (const QPushButton* button : w.form.findChildren<QPushButton*>())
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
+                 qPrintable(button->objectName()));
+    for (const QComboBox* combo : w.form.findChildren<QComboBox*>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        for (int i = 0; i < combo->count(); ++i)
+            QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) <= field.width(),
+                     qPrintable(combo->itemText(i)));
+    }
+    for (const QGroupBox* box : w.form.findChildren<QGroupBox*>())
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->title()) < box->width());
 }
 
 void TestMainForm::droppedPersonOutlivesItsBuild()
