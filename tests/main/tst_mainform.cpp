@@ -922,7 +922,15 @@ void TestMainForm::successfulSave()
     const QByteArray expected = AnswerFile::Contents(data, *w.form.CurrentPerson());
 
     w.testing.completeness.enqueue(crSave);
+    // The wait cursor of the write is gone before the message comes.
+    QList<const QCursor*> cursorsAtBoxes;
+    w.dialogs.whileShown = [&cursorsAtBoxes](const ScriptedDialogs::Shown&) {
+        cursorsAtBoxes << QApplication::overrideCursor();
+    };
     QTest::mouseClick(w.button("SaveButton"), Qt::LeftButton);
+    w.dialogs.whileShown = nullptr;
+    QCOMPARE(cursorsAtBoxes, QList<const QCursor*>{nullptr});
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 
     const QString path = answerFolder() + QStringLiteral("/МОУСОШ5. Иванов Иван Иванович.xml");
     QCOMPARE(QDir(answerFolder()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
