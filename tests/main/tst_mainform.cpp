@@ -1423,8 +1423,12 @@ void TestMainForm::resumeOfSeveralPersons()
     QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("LastNameEdit"))->text(), QStringLiteral("Сидоров"));
     QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("StartButton"))->text(), continueCaption);
     QVERIFY(!reset->isHidden());
-    // A later load from a file is no resume: "Сброс" keeps its visibility.
-    form.findChild<QPushButton*>(QStringLiteral("ResetButton"))->hide();
+    // A later load from a file is no resume: "Сброс", hidden by a change of
+    // position, keeps its visibility.
+    dialogs.answerYes();
+    pick(form.findChild<QComboBox*>(QStringLiteral("PositionComboBox")), 1);
+    QCOMPARE(dialogs.texts(), (QStringList{resumeQuestion, changeQuestion}));
+    QVERIFY(reset->isHidden());
     const QString path = QDir::homePath() + QStringLiteral("/answers.xml");
     writeFile(path, "<persons>" +
                         personXml(QStringLiteral("Петров"), QStringLiteral("Петр"),
