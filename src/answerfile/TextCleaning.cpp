@@ -2,7 +2,7 @@
 
 bool IsRussianLetter(QChar character)
 {
-    return character.unicode() >= 0x0410 && character.unicode() <= 0x044F;
+    return (character >= u'А' && character <= u'я') || character == u'ё' || character == u'Ё';
 }
 
 QString KeepLettersAndDigits(const QString& text)

@@ -9,12 +9,16 @@
 #include "TestingWindow.h"
 #include "WindowLook.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -62,6 +66,30 @@ bool IsNameText(const QString& text)
     return std::all_of(text.cbegin(), text.cend(), IsRussianLetter);
 }
 
+// A last name may join two names with one hyphen («Салтыков-Щедрин»). While
+// it is typed the hyphen may stand last, the second name still to come; a
+// complete last name does not end with it.
+bool IsLastNameText(const QString& text, bool complete)
+{
+    const qsizetype hyphen = text.indexOf(QLatin1Char('-'));
+    if (hyphen < 0)
+        return IsNameText(text);
+    const QString first = text.left(hyphen);
+    const QString second = text.mid(hyphen + 1);
+    return !first.isEmpty() && IsNameText(first) && IsNameText(second) && !(complete && second.isEmpty());
+}
+
+// The wait cursor while a file is read or written, back to normal however
+// the work ends. Never held over a message box.
+class BusyCursor
+{
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TMainForm>())
@@ -90,6 +118,11 @@ void TMainForm::FormCreate()
     setPalette(cream);
     setAutoFillBackground(true);
     setFixedSize(restoredSize);
+    // The panel stays centred in the window; where the window is smaller
+    // than the panel (a small or much enlarged screen) it scrolls, so every
+    // control can still be reached. The scroll area's background is the
+    // window's.
+    ui->FormScrollArea->viewport()->setAutoFillBackground(false);
 
     for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7})
         label->adjustSize();
@@ -127,6 +160,26 @@ void TMainForm::FormCreate()
     ui->TipImage->setToolTip(DisplayText(tipHint));
     // The long help text stays up far longer than Qt's default.
     ui->TipImage->setToolTipDuration(HintHidePauseMs);
+    // Reached by Tab as well as by the mouse: a screen reader reads the help
+    // text as the lamp's description, and Space or Enter on the focused lamp
+    // shows it in a box (a tooltip would go at the next key release).
+    ui->TipImage->setAccessibleDescription(DisplayText(tipHint));
+    ui->TipImage->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted palette(text); }"));
+    ui->TipImage->installEventFilter(this);
+
+    // A screen reader names each field by its label (the label's buddy),
+    // without the colon the label shows.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (QWidget* field = label->buddy()) {
+            QString name = label->text();
+            if (name.endsWith(QLatin1Char(':')))
+                name.chop(1);
+            field->setAccessibleName(name);
+            // The dropped-down list too.
+            if (auto* list = qobject_cast<QComboBox*>(field))
+                list->view()->setAccessibleName(name);
+        }
+    }
 
     connect(ui->LastNameEdit, &QLineEdit::textChanged, this, &TMainForm::LastNameEditChange);
     connect(ui->FirstNameEdit, &QLineEdit::textChanged, this, &TMainForm::FirstNameEditChange);
@@ -185,17 +238,16 @@ void TMainForm::FormShow()
     InitialHintTimer->start();
 }
 
-void TMainForm::resizeEvent(QResizeEvent* event)
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    FormResize();
-}
-
-void TMainForm::FormResize()
-{
-    // Integer halving truncates toward zero, also when the window is smaller
-    // than the panel.
-    ui->FormPanel->move((width() - FormPanelWidth) / 2, (height() - FormPanelHeight) / 2);
+    if (watched == ui->TipImage && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ShowMessage(tipHint);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TMainForm::changeEvent(QEvent* event)
@@ -203,12 +255,24 @@ void TMainForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    ApplyWindowState(this, restoredSize);
+    // Restored, the window keeps its designed size where the screen holds
+    // it; on a smaller screen it fits, and the panel scrolls.
+    const QSize available = screen() ? screen()->availableGeometry().size() : restoredSize;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    ApplyWindowState(this, restoredSize.boundedTo(available - frame));
 }
 
 void TMainForm::ShowMainWindow()
 {
+    resuming = false;
     ShowMaximisedWindow(this);
+    // A person who starts typing types the last name; back from a testing,
+    // Enter continues it.
+    if (currentPerson && shownBefore)
+        ui->StartButton->setFocus(Qt::OtherFocusReason);
+    else
+        ui->LastNameEdit->setFocus(Qt::OtherFocusReason);
+    shownBefore = true;
 }
 
 void TMainForm::HideMainWindow()
@@ -224,7 +288,10 @@ void TMainForm::closeEvent(QCloseEvent* event)
 void TMainForm::FormClose(QCloseEvent* event)
 {
     if (currentPerson && AskYesNo(saveBeforeClosingQuestion)) {
-        if (SaveAnswersWithOutcome() == SaveOutcome::DesktopFolderMissing) {
+        // A save that could not start keeps the window open: the user fills
+        // in the field asked for, or closes again without saving.
+        const SaveOutcome outcome = SaveAnswersWithOutcome();
+        if (outcome == SaveOutcome::RequiredFieldMissing || outcome == SaveOutcome::DesktopFolderMissing) {
             event->ignore();
             return;
         }
@@ -254,7 +321,7 @@ void TMainForm::PatronymicEditChange()
 void TMainForm::FilterNameInput(QLineEdit* edit, QString& accepted)
 {
     const QString text = edit->text();
-    if (IsNameText(text)) {
+    if (edit == ui->LastNameEdit ? IsLastNameText(text, false) : IsNameText(text)) {
         accepted = text;
         return;
     }
@@ -269,6 +336,14 @@ bool TMainForm::ValidatePersonalData()
 {
     if (ui->LastNameEdit->text().isEmpty()) {
         ShowMessage(lastNameMissingMessage);
+        return false;
+    }
+    if (!IsLastNameText(ui->LastNameEdit->text(), true)) {
+        // Only a hyphen typed last gets here; the name goes back to what it
+        // was before it.
+        ShowMessage(nameLettersOnlyMessage);
+        ui->LastNameEdit->setText(ui->LastNameEdit->text().chopped(1));
+        ui->LastNameEdit->setFocus(Qt::OtherFocusReason);
         return false;
     }
     if (ui->FirstNameEdit->text().isEmpty()) {
@@ -291,8 +366,10 @@ bool TMainForm::ValidatePersonalData()
 
 void TMainForm::BuildTestingWindow()
 {
-    if (testingWindow)
-        testingWindow->BuildForPerson(currentPerson);
+    if (!testingWindow)
+        return;
+    const BusyCursor busy;
+    testingWindow->BuildForPerson(currentPerson);
 }
 
 void TMainForm::EnterStartMode()
@@ -366,22 +443,33 @@ void TMainForm::SaveButtonClick()
 
 void TMainForm::LoadButtonClick()
 {
-    const QString path = Dialogs().GetOpenFileName(answerFileFilter, QString());
-    if (!path.isEmpty())
-        ReadAnswerFile(path);
+    const QString path = Dialogs().GetOpenFileName(answerFileFilter, AnswerFolderToOpen());
+    if (path.isEmpty())
+        return;
+    // The closed dialog's place is painted again before a long read starts.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ReadAnswerFile(path);
+}
+
+QString TMainForm::AnswerFolderToOpen() const
+{
+    const std::optional<QString> desktop = AnswerStorage::SystemDesktopFolder();
+    if (!desktop)
+        return QString();
+    const QString folder = AnswerStorage::AnswerFolderPath(*desktop);
+    return QFileInfo(folder).isDir() ? folder : QString();
 }
 
 void TMainForm::ShowPerson(std::unique_ptr<TPerson> person)
 {
     if (!person)
         return;
-    ++shownPersons;
     currentPerson = std::move(person);
     TPerson& shown = *currentPerson;
 
-    ui->LastNameEdit->setText(shown.LastName);
-    ui->FirstNameEdit->setText(shown.FirstName);
-    ui->PatronymicEdit->setText(shown.Patronymic);
+    TakeNameFromFile(ui->LastNameEdit, shown.LastName);
+    TakeNameFromFile(ui->FirstNameEdit, shown.FirstName);
+    TakeNameFromFile(ui->PatronymicEdit, shown.Patronymic);
     if (shown.Position) {
         const int index =
             ui->PositionComboBox->findText(shown.Position->Title, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -396,7 +484,23 @@ void TMainForm::ShowPerson(std::unique_ptr<TPerson> person)
         ui->CategoryComboBox->setCurrentIndex(category);
 
     EnterContinueMode();
+    if (resuming) {
+        resuming = false;
+        ui->ResetButton->show();
+    }
     BuildTestingWindow();
+}
+
+void TMainForm::TakeNameFromFile(QLineEdit* edit, const QString& name)
+{
+    // A refused name leaves the field empty, never the text of the person
+    // shown before; the required-field check then asks for it.
+    edit->clear();
+    const bool accepted = edit == ui->LastNameEdit ? IsLastNameText(name, true) : IsNameText(name);
+    if (accepted)
+        edit->setText(name);
+    else
+        ShowMessage(nameLettersOnlyMessage);
 }
 
 void TMainForm::ResetButtonClick(QObject* sender)
@@ -473,17 +577,27 @@ std::optional<QString> TMainForm::ChooseAnswerFilePath()
 
 bool TMainForm::SaveAnswers()
 {
-    return SaveAnswersWithOutcome() != SaveOutcome::DesktopFolderMissing;
+    const SaveOutcome outcome = SaveAnswersWithOutcome();
+    return outcome != SaveOutcome::RequiredFieldMissing && outcome != SaveOutcome::DesktopFolderMissing;
 }
 
 TMainForm::SaveOutcome TMainForm::SaveAnswersWithOutcome()
 {
+    // A file without a last name, first name or organization would be
+    // refused on loading: never report such a file as saved.
+    if (!ValidatePersonalData())
+        return SaveOutcome::RequiredFieldMissing;
     const std::optional<QString> path = ChooseAnswerFilePath();
     if (!path)
         return SaveOutcome::DesktopFolderMissing;
     if (path->isEmpty())
         return SaveOutcome::NotSaved;
-    if (!WriteAnswerFile(*path)) {
+    bool written = false;
+    {
+        const BusyCursor busy;
+        written = static_cast<bool>(WriteAnswerFile(*path));
+    }
+    if (!written) {
         ShowMessage(writeFailedMessage + *path);
         return SaveOutcome::NotSaved;
     }
@@ -509,20 +623,27 @@ WriteResult TMainForm::WriteAnswerFile(const QString& path)
     return AnswerFile::Write(path, personal, *currentPerson);
 }
 
-void TMainForm::ReadAnswerFile(const QString& path)
+TMainForm::ReadOutcome TMainForm::ReadAnswerFile(const QString& path)
 {
-    AnswerFile::ReadResult read = AnswerFile::Read(path);
+    AnswerFile::ReadResult read;
+    {
+        const BusyCursor busy;
+        read = AnswerFile::Read(path);
+    }
     // A file without persons is refused too, with its own message.
     if (!read.Error.isEmpty()) {
         ShowMessage(read.Error);
-        return;
+        return ReadOutcome::Refused;
     }
     if (read.Persons.size() == 1) {
         ShowPerson(std::move(read.Persons.front()));
-        return;
+        return ReadOutcome::PersonTaken;
     }
-    if (personChoice)
-        personChoice->ChoosePerson(std::move(read.Persons));
+    // Without a person choice dialog (a window alone) nothing is taken.
+    if (!personChoice)
+        return ReadOutcome::Refused;
+    personChoice->ChoosePerson(std::move(read.Persons));
+    return ReadOutcome::ChoiceOpened;
 }
 
 void TMainForm::OfferResume()
@@ -534,12 +655,12 @@ void TMainForm::OfferResume()
             return;
     }
     if (AskYesNo(resumeQuestion)) {
-        const int shownBefore = shownPersons;
-        ReadAnswerFile(path);
-        if (shownPersons != shownBefore) {
-            EnterContinueMode();
-            ui->ResetButton->show();
-        }
+        // The person taken, now or from the person choice, resumes the
+        // testing: continue mode with "Сброс" shown.
+        resuming = true;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (ReadAnswerFile(path) != ReadOutcome::ChoiceOpened)
+            resuming = false;
     }
     QFile::remove(path);
 }

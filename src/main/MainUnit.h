@@ -24,6 +24,8 @@ class TMainForm;
 // files, the auto-save file and the resume offer at start-up.
 class TMainForm : public QWidget, public ITestFormHost, public IPersonChoiceHost
 {
+    Q_OBJECT
+
 public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
@@ -33,9 +35,12 @@ public:
     void AttachWindows(ITestingWindow* testingWindow, IPersonChoiceWindow* personChoice);
 
     // The required-field check; shows the message of the first empty field.
+    // A last name still ending in its hyphen is refused here with the
+    // letter-check message, and the hyphen taken away.
     bool ValidatePersonalData();
     // Makes a person read from a file the current one: fields filled,
-    // continue mode, testing window built for the person but not shown.
+    // continue mode, testing window built for the person but not shown. A
+    // name the letter check refuses leaves its field empty.
     void ShowPerson(std::unique_ptr<TPerson> person) override;
     // The letter check of a name field; accepted is that field's last text
     // that passed, updated in place.
@@ -43,7 +48,9 @@ public:
 
     // The resume offer at start-up, before the window is first shown.
     void OfferResume();
-    // The final save.
+    // The final save. False when it did not start: a required field is
+    // empty (its message shown) or there is no desktop folder (the error
+    // shown); the window that asked for it then stays open.
     bool SaveAnswers() override;
     // The path for the final answer file, asking the user only when the
     // answer folder cannot take it. Empty: do not save. None: the desktop
@@ -55,9 +62,15 @@ public:
     std::optional<QString> DesktopFolder();
     // Writes the current person with the personal data as the fields show it.
     WriteResult WriteAnswerFile(const QString& path) override;
+    enum class ReadOutcome
+    {
+        Refused,
+        PersonTaken,
+        ChoiceOpened
+    };
     // Reads an answer file: one person goes to ShowPerson, several to the
     // person choice dialog; a refused file only shows its message.
-    void ReadAnswerFile(const QString& path);
+    ReadOutcome ReadAnswerFile(const QString& path);
 
     void ShowMainWindow() override;
     void HideMainWindow() override;
@@ -72,21 +85,21 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class SaveOutcome
     {
         Saved,
         NotSaved,
+        RequiredFieldMissing,
         DesktopFolderMissing
     };
 
     void FormCreate();
     void FormShow();
-    void FormResize();
     void FormClose(QCloseEvent* event);
     void LastNameEditChange();
     void FirstNameEditChange();
@@ -101,6 +114,8 @@ private:
 
     SaveOutcome SaveAnswersWithOutcome();
     void BuildTestingWindow();
+    void TakeNameFromFile(QLineEdit* edit, const QString& name);
+    QString AnswerFolderToOpen() const;
     void EnterStartMode();
     void EnterContinueMode();
     QString BuildTipHint() const;
@@ -114,9 +129,11 @@ private:
     // The person of the testing under way, shared with the testing window
     // built for it.
     std::shared_ptr<TPerson> currentPerson;
-    // Counts ShowPerson calls, so a reader's caller learns whether a person
-    // was taken over.
-    int shownPersons = 0;
+    // A resume under way: the person it takes, at once or later from the
+    // person choice, resumes the testing with "Сброс" shown.
+    bool resuming = false;
+    // The first showing puts the focus in the last name.
+    bool shownBefore = false;
 
     QString AcceptedLastName;
     QString AcceptedFirstName;

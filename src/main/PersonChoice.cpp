@@ -12,6 +12,8 @@ namespace {
 
 constexpr int LineHeight = 16;
 
+const QSize designedSize(944, 276);
+
 // Every line of the list is LineHeight pixels high. With uniform item sizes
 // the view asks this once, which keeps a list of thousands of persons quick.
 class FixedLineHeightDelegate : public QStyledItemDelegate
@@ -39,10 +41,16 @@ TPersonChoiceForm::TPersonChoiceForm(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(944, 276);
+    setFixedSize(designedSize);
+    // On a screen smaller than the dialog its content scrolls; its
+    // background is the dialog's.
+    ui->ChoiceScrollArea->viewport()->setAutoFillBackground(false);
     setFont(TahomaFont(13));
     setModal(false);
 
+    // A screen reader gives the list the explanation above it as its
+    // description (an item view takes no name from a label's buddy).
+    ui->PersonList->setAccessibleDescription(ui->Label1->text());
     ui->PersonList->setItemDelegate(new FixedLineHeightDelegate(ui->PersonList));
     ui->PersonList->setUniformItemSizes(true);
 
@@ -72,17 +80,30 @@ void TPersonChoiceForm::ChoosePerson(std::vector<std::unique_ptr<TPerson>> perso
     ui->SelectButton->setEnabled(false);
 
     setWindowIcon(AppIcon());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    FitToScreen();
 
     if (host)
         host->HideMainWindow();
     show();
+    // The window frame is known once the dialog is on screen.
+    FitToScreen();
     activateWindow();
     ui->PersonList->setFocus();
+}
+
+void TPersonChoiceForm::FitToScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The designed size wherever the screen holds it, else the screen's;
+    // centred on the screen.
+    const QRect available = screen->availableGeometry();
+    const QSize frameMargins = frameGeometry().size() - geometry().size();
+    setFixedSize(designedSize.boundedTo(available.size() - frameMargins));
+    QRect frame(QPoint(), size() + frameMargins);
+    frame.moveCenter(available.center());
+    move(frame.topLeft());
 }
 
 void TPersonChoiceForm::PersonListClick()

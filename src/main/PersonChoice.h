@@ -17,6 +17,8 @@ class PersonChoiceForm;
 // the dialog is open and comes back when it closes.
 class TPersonChoiceForm : public QDialog, public IPersonChoiceWindow
 {
+    Q_OBJECT
+
 public:
     explicit TPersonChoiceForm(QWidget* parent = nullptr);
     ~TPersonChoiceForm() override;
@@ -38,6 +40,7 @@ private:
     void SelectButtonClick();
     void CancelButtonClick();
     void CloseDialog();
+    void FitToScreen();
 
     std::unique_ptr<Ui::PersonChoiceForm> ui;
     IPersonChoiceHost* host = nullptr;

@@ -4,9 +4,12 @@
 #include "PersonChoiceWindow.h"
 #include "TestingWindow.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QList>
 #include <QQueue>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +23,10 @@ public:
     {
         TPerson* person = shared.get();
         builds << person;
+        const QCursor* cursor = QApplication::overrideCursor();
+        buildCursors << (cursor ? cursor->shape() : Qt::ArrowCursor);
+        if (onBuild)
+            onBuild();
         built = std::move(shared);
         if (!person || !person->Position)
             return;
@@ -42,6 +49,9 @@ public:
     void ShowTestingWindow() override { ++shows; }
 
     QList<TPerson*> builds;
+    // The override cursor during each build (the arrow when there is none).
+    QList<Qt::CursorShape> buildCursors;
+    std::function<void()> onBuild;
     // Held as the real window holds it, until the next build.
     std::shared_ptr<TPerson> built;
     int firstUnansweredMoves = 0;

@@ -103,8 +103,8 @@ private slots:
                                       << "МОУСОШ12";
         QTest::newRow("alphabet ends") << "АаЯяZzAa09"
                                        << "АаЯяZzAa09";
-        QTest::newRow("yo is dropped") << "Алёна Ёлкина"
-                                       << "Алналкина";
+        QTest::newRow("yo is kept") << "Алёна Ёлкина"
+                                    << "АлёнаЁлкина";
         QTest::newRow("punctuation only") << " .,-\"'«»()№/\\\t\r\n"
                                           << "";
         QTest::newRow("other alphabets") << "Ωλé日本ÄЇії"
@@ -147,7 +147,7 @@ private slots:
             << "Professional:1/2,/0,3/4,/0|Computer science:13/1,2/2|Pedagogical problems:/0,6/1|"
                "Lesson value:2а/0,б/0|Psychology 1:/0,/0|Self rate:" +
                    odd + "/0,2/0"
-            << "Иван|ПетровВодкин|Сергеевич|МОУСОШ12лкагМосква|" + code + "|" + Teacher +
+            << "Иван|ПетровВодкин|Сергеевич|МОУСОШ12ЁлкагМосква|" + code + "|" + Teacher +
                    "|Первая|Professional:1/2,/0,3/4|Computer science:13/1,2/2|Pedagogical problems:/0,6/1|"
                    "Lesson value:2а/0,б/0|Psychology 1:|Self rate:" +
                    odd + "/0,2/0";

@@ -1,14 +1,18 @@
 #include "AnswerFile.h"
 #include "MainFormDoubles.h"
 #include "MainUnit.h"
+#include "PersonChoice.h"
 #include "ProgramTest.h"
 #include "ScriptedDialogs.h"
+#include "TestBaseFrame.h"
 #include "WindowLook.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -17,10 +21,16 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolTip>
 
@@ -245,6 +255,8 @@ private slots:
     void closing_data();
     void closing();
     void closingKeptWithoutDesktop();
+    void closingWithRequiredFieldEmpty_data();
+    void closingWithRequiredFieldEmpty();
     void successfulSave();
     void saveWithUnansweredItem();
     void answerFolderNotWritable_data();
@@ -254,9 +266,19 @@ private slots:
     void resume();
     void load_data();
     void load();
-    void loadRefusedNameKeepsField();
+    void loadedNames_data();
+    void loadedNames();
+    void loadStartsInAnswerFolder_data();
+    void loadStartsInAnswerFolder();
+    void busyWhileLoading();
+    void resumeOfSeveralPersons_data();
+    void resumeOfSeveralPersons();
+    void everyControlSpeaksItsName();
+    void keyboardRoad();
+    void variantsSeededFromTheClock();
     void balloon();
     void formResize();
+    void fitsTheScreen();
     void droppedPersonOutlivesItsBuild();
 };
 
@@ -296,6 +318,9 @@ void TestMainForm::controlsAndLayout()
     iconPicture.fill(Qt::red);
     SetAppIcon(QIcon(iconPicture));
     Window w;
+    QCOMPARE(w.form.metaObject()->className(), "TMainForm");
+    QCOMPARE(w.child<QScrollArea>("FormScrollArea")->widget(), w.child<QWidget>("FormPanel"));
+    QCOMPARE(w.child<QScrollArea>("FormScrollArea")->parentWidget(), &w.form);
     QCOMPARE(w.form.windowIcon().cacheKey(), AppIcon().cacheKey());
     QCOMPARE(w.form.windowTitle(), ApplicationTitle());
     QCOMPARE(w.form.font().family(), QStringLiteral("MS Sans Serif"));
@@ -310,7 +335,8 @@ void TestMainForm::controlsAndLayout()
         QRect geometry;
     };
     const Place places[] = {
-        {"FormPanel", "MainForm", QRect(0, 0, 857, 313)},
+        // The panel is the scroll area's content (its parent is the viewport).
+        {"FormPanel", "qt_scrollarea_viewport", QRect(0, 0, 857, 313)},
         {"TipImage", "FormPanel", QRect(8, 8, 17, 27)},
         {"GroupBox1", "FormPanel", QRect(35, 10, 787, 89)},
         {"LastNameEdit", "GroupBox1", QRect(130, 21, 287, 24)},
@@ -394,11 +420,11 @@ void TestMainForm::controlsAndLayout()
     QCOMPARE(timer->interval(), 1000);
 
     // The tab chain: the start button, the personal data, the professional
-    // data, then save, load and reset.
+    // data, then save, load and reset, and last the lamp (reached by keys).
     const QStringList order = {"StartButton",          "LastNameEdit",     "FirstNameEdit",
                                "PatronymicEdit",       "PositionComboBox", "OrganizationEdit",
                                "OrganizationCodeEdit", "CategoryComboBox", "SaveButton",
-                               "LoadButton",           "ResetButton"};
+                               "LoadButton",           "ResetButton",      "TipImage"};
     QStringList chain;
     QWidget* widget = w.button("StartButton");
     do {
@@ -412,22 +438,32 @@ void TestMainForm::controlsAndLayout()
 void TestMainForm::tipHint()
 {
     Window w;
-    const QStringList lines = w.form.TipHint().split(QLatin1Char('\r'));
-    QCOMPARE(lines.size(), 18);
-    QVERIFY(!w.form.TipHint().contains(QLatin1Char('\n')));
-    QCOMPARE(lines.at(0), QStringLiteral("Вы видите перед собой главное окно программы."));
-    QCOMPARE(lines.at(1), QString());
-    QCOMPARE(lines.at(4),
-             QStringLiteral("В поле \"Категория\" выберите категорию, на которую Вы претендуете."));
-    QCOMPARE(lines.at(6), QStringLiteral("Затем нажмите кнопку \"Начать тестирование\" для ввода ответов"));
-    QCOMPARE(lines.at(12), QStringLiteral("По окончании тестирования ваши ответы будут сохранены "));
+    const QStringList expected = {
+        QStringLiteral("Вы видите перед собой главное окно программы."),
+        QString(),
+        QStringLiteral("Здесь Вы можете ввести свои персональные данные."),
+        QStringLiteral("Фамилию, имя и отчество можно вводить только русскими буквами."),
+        QStringLiteral("В поле \"Категория\" выберите категорию, на которую Вы претендуете."),
+        QString(),
+        QStringLiteral("Затем нажмите кнопку \"Начать тестирование\" для ввода ответов"),
+        QStringLiteral("на вопросы тестов."),
+        QStringLiteral("При этом открываются окна ввода ответов, в соответствии с"),
+        QStringLiteral("выбранной должностью. В них действуют такие же подсказки,"),
+        QStringLiteral("которые помогут Вам в работе с программой."),
+        QString(),
+        QStringLiteral("По окончании тестирования ваши ответы будут сохранены "),
 #ifdef Q_OS_WIN
-    QCOMPARE(lines.at(13), QStringLiteral("в папке \"Evaluation\" на рабочем столе Windows."));
+        QStringLiteral("в папке \"Evaluation\" на рабочем столе Windows."),
 #else
-    QCOMPARE(lines.at(13), QStringLiteral("в папке \"Evaluation\" на рабочем столе."));
+        QStringLiteral("в папке \"Evaluation\" на рабочем столе."),
 #endif
-    QCOMPARE(lines.at(14), QString());
-    QCOMPARE(lines.at(17), QStringLiteral("и отредактировать любые из них."));
+        QString(),
+        QStringLiteral("Нажав кнопку \"Загрузить\", можно загрузить ранее"),
+        QStringLiteral("введенные персональные данные и ответы"),
+        QStringLiteral("и отредактировать любые из них."),
+    };
+    QCOMPARE(expected.size(), 18);
+    QCOMPARE(w.form.TipHint(), expected.join(QLatin1Char('\r')));
 
     auto* lamp = w.child<QLabel>("TipImage");
     QCOMPARE(lamp->toolTip(), DisplayText(w.form.TipHint()));
@@ -448,18 +484,41 @@ void TestMainForm::nameLetterCheck_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("messages");
 
-    QTest::newRow("hyphen at the end") << QByteArray("LastNameEdit") << QStringLiteral("Иванов-") << QString()
-                                       << QStringLiteral("Иванов") << 1;
+    QTest::newRow("hyphen first") << QByteArray("LastNameEdit") << QStringLiteral("-Иванов") << QString()
+                                  << QStringLiteral("Иванов") << 1;
+    QTest::newRow("double surname typed") << QByteArray("LastNameEdit") << QStringLiteral("Салтыков-Щедрин")
+                                          << QString() << QStringLiteral("Салтыков-Щедрин") << 0;
+    QTest::newRow("double surname pasted")
+        << QByteArray("LastNameEdit") << QString() << QStringLiteral("Петров-Водкин")
+        << QStringLiteral("Петров-Водкин") << 0;
+    QTest::newRow("hyphen last while typing") << QByteArray("LastNameEdit") << QStringLiteral("Иванов-")
+                                              << QString() << QStringLiteral("Иванов-") << 0;
+    QTest::newRow("doubled hyphen") << QByteArray("LastNameEdit") << QStringLiteral("Салтыков--Щедрин")
+                                    << QString() << QStringLiteral("Салтыков-Щедрин") << 1;
+    QTest::newRow("second hyphen") << QByteArray("LastNameEdit") << QStringLiteral("Римский-Корсаков-")
+                                   << QString() << QStringLiteral("Римский-Корсаков") << 1;
+    QTest::newRow("pasted hyphen first")
+        << QByteArray("LastNameEdit") << QString() << QStringLiteral("-Иванов") << QString() << 1;
+    QTest::newRow("hyphen in a first name") << QByteArray("FirstNameEdit") << QStringLiteral("Анна-Мария")
+                                            << QString() << QStringLiteral("АннаМария") << 1;
+    QTest::newRow("hyphen in a patronymic") << QByteArray("PatronymicEdit") << QStringLiteral("Иван-")
+                                            << QString() << QStringLiteral("Иван") << 1;
+    QTest::newRow("small ё in a first name") << QByteArray("FirstNameEdit") << QStringLiteral("Семён")
+                                             << QString() << QStringLiteral("Семён") << 0;
+    QTest::newRow("ё pasted") << QByteArray("FirstNameEdit") << QString() << QStringLiteral("Алёна")
+                              << QStringLiteral("Алёна") << 0;
+    QTest::newRow("Latin ë") << QByteArray("FirstNameEdit") << QStringLiteral("Алëна") << QString()
+                             << QStringLiteral("Ална") << 1;
     QTest::newRow("Latin letter in a paste") << QByteArray("FirstNameEdit") << QStringLiteral("Пет")
                                              << QStringLiteral("Пеtр") << QStringLiteral("Пет") << 1;
     QTest::newRow("pasted valid name")
         << QByteArray("FirstNameEdit") << QString() << QStringLiteral("Петр") << QStringLiteral("Петр") << 0;
     QTest::newRow("capital Ё first") << QByteArray("LastNameEdit") << QString() << QStringLiteral("Ёлкин")
-                                     << QString() << 1;
+                                     << QStringLiteral("Ёлкин") << 0;
     QTest::newRow("the same with Е") << QByteArray("LastNameEdit") << QString() << QStringLiteral("Елкин")
                                      << QStringLiteral("Елкин") << 0;
     QTest::newRow("small ё typed") << QByteArray("PatronymicEdit") << QStringLiteral("Семёнович") << QString()
-                                   << QStringLiteral("Семнович") << 1;
+                                   << QStringLiteral("Семёнович") << 0;
     QTest::newRow("digits") << QByteArray("PatronymicEdit") << QStringLiteral("Иван0в1ч") << QString()
                             << QStringLiteral("Иванвч") << 2;
     QTest::newRow("blank") << QByteArray("LastNameEdit") << QStringLiteral("Анна Мария") << QString()
@@ -502,7 +561,7 @@ void TestMainForm::caretAfterRefusal()
     QLineEdit* edit = w.edit("LastNameEdit");
     type(edit, QStringLiteral("Иванов"));
     edit->setCursorPosition(2);
-    type(edit, QStringLiteral("-"));
+    type(edit, QStringLiteral("1"));
     QCOMPARE(edit->text(), QStringLiteral("Иванов"));
     QCOMPARE(edit->cursorPosition(), 6);
     QCOMPARE(w.dialogs.texts(), QStringList{lettersOnly});
@@ -539,8 +598,18 @@ void TestMainForm::requiredFields_data()
         << last << first << patronymic << QStringLiteral("   ") << organizationMissing;
     QTest::newRow("organization of signs")
         << last << first << patronymic << QStringLiteral("№ - \"\" .") << organizationMissing;
-    QTest::newRow("organization with Ё only")
-        << last << first << patronymic << QStringLiteral("Ё") << organizationMissing;
+    QTest::newRow("organization of Ё alone")
+        << last << first << patronymic << QStringLiteral("Ё") << QString();
+    QTest::newRow("organization \"..\"")
+        << last << first << patronymic << QStringLiteral("..") << organizationMissing;
+    QTest::newRow("organization \"/\"")
+        << last << first << patronymic << QStringLiteral("/") << organizationMissing;
+    // A last name still ending in the hyphen of a double name is incomplete:
+    // the letter check's message, and the hyphen goes.
+    QTest::newRow("last name ending in a hyphen")
+        << QStringLiteral("Салтыков-") << first << patronymic << school << lettersOnly;
+    QTest::newRow("double last name")
+        << QStringLiteral("Салтыков-Щедрин") << first << patronymic << school << QString();
     QTest::newRow("all filled") << last << first << patronymic << school << QString();
     QTest::newRow("organization of a digit")
         << last << first << patronymic << QStringLiteral(" 5 ") << QString();
@@ -557,6 +626,7 @@ void TestMainForm::requiredFields()
     Window w;
     w.fill(last, first, patronymic, organization);
     w.start();
+    QCOMPARE(w.edit("LastNameEdit")->text(), last.endsWith(QLatin1Char('-')) ? last.chopped(1) : last);
     if (message.isEmpty()) {
         QVERIFY(w.dialogs.texts().isEmpty());
         QCOMPARE(w.testing.builds.size(), 1);
@@ -601,23 +671,29 @@ void TestMainForm::startAndContinue()
 
 void TestMainForm::changeOfPosition_data()
 {
+    QTest::addColumn<int>("started");
     QTest::addColumn<int>("picked");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("testingGoesOn");
 
-    QTest::newRow("another position, No") << 1 << QStringLiteral("no") << true;
-    QTest::newRow("another position, Yes") << 1 << QStringLiteral("yes") << false;
-    QTest::newRow("the same position") << 0 << QString() << false;
+    QTest::newRow("another position, No") << 0 << 1 << QStringLiteral("no") << true;
+    QTest::newRow("another position, Yes") << 0 << 1 << QStringLiteral("yes") << false;
+    QTest::newRow("the same position") << 0 << 0 << QString() << false;
+    // No re-selects the testing's own position, not simply the first entry.
+    QTest::newRow("from the second position, No") << 1 << 0 << QStringLiteral("no") << true;
 }
 
 void TestMainForm::changeOfPosition()
 {
+    QFETCH(int, started);
     QFETCH(int, picked);
     QFETCH(QString, answer);
     QFETCH(bool, testingGoesOn);
 
     Window w;
     w.fillValid();
+    if (started != 0)
+        pick(w.combo("PositionComboBox"), started);
     w.start();
     w.form.ShowMainWindow();
     TPerson* person = w.form.CurrentPerson();
@@ -634,7 +710,7 @@ void TestMainForm::changeOfPosition()
     if (testingGoesOn) {
         QCOMPARE(w.form.CurrentPerson(), person);
         QCOMPARE(person->Artifacts.front()->Answers[0], QStringLiteral("2"));
-        QCOMPARE(w.combo("PositionComboBox")->currentIndex(), 0);
+        QCOMPARE(w.combo("PositionComboBox")->currentIndex(), started);
         QVERIFY(w.inContinueMode());
         QVERIFY(!w.button("ResetButton")->isHidden());
         return;
@@ -770,6 +846,61 @@ void TestMainForm::closingKeptWithoutDesktop()
     QCOMPARE(readFile(autoSavePath()), QByteArray("earlier state"));
 }
 
+void TestMainForm::closingWithRequiredFieldEmpty_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("text"); // typed into the emptied field
+    QTest::addColumn<QString>("message");
+
+    const QString organizationMissing =
+        QStringLiteral("Введите название образовательного учреждения, в котором Вы работаете");
+    QTest::newRow("last name emptied")
+        << QByteArray("LastNameEdit") << QString() << QStringLiteral("Укажите свою фамилию");
+    QTest::newRow("first name emptied")
+        << QByteArray("FirstNameEdit") << QString() << QStringLiteral("Укажите своё имя");
+    QTest::newRow("organization emptied")
+        << QByteArray("OrganizationEdit") << QString() << organizationMissing;
+    QTest::newRow("organization \"..\"")
+        << QByteArray("OrganizationEdit") << QStringLiteral("..") << organizationMissing;
+    QTest::newRow("organization \"/\"")
+        << QByteArray("OrganizationEdit") << QStringLiteral("/") << organizationMissing;
+    QTest::newRow("organization of blanks")
+        << QByteArray("OrganizationEdit") << QStringLiteral("   ") << organizationMissing;
+}
+
+void TestMainForm::closingWithRequiredFieldEmpty()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    Window w;
+    w.fillValid();
+    w.start();
+    w.form.ShowMainWindow();
+    writeFile(autoSavePath(), "earlier state");
+    // Back from the testing, the user empties a field and closes.
+    QLineEdit* edit = w.edit(field.constData());
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    type(edit, text);
+
+    w.dialogs.answerYes();
+    QCOMPARE(w.closeInEventLoop(), keptRunning);
+    QCOMPARE(w.dialogs.texts(), (QStringList{closeQuestion, message}));
+    QVERIFY(w.form.isVisible());
+    QVERIFY(w.inContinueMode());
+    QVERIFY(!QDir(answerFolder()).exists());
+    QCOMPARE(readFile(autoSavePath()), QByteArray("earlier state"));
+
+    // Closing without saving still ends the program; the auto-save stays.
+    w.dialogs.answerNo();
+    QCOMPARE(w.closeInEventLoop(), 0);
+    QCOMPARE(w.dialogs.texts(), (QStringList{closeQuestion, message, closeQuestion}));
+    QCOMPARE(readFile(autoSavePath()), QByteArray("earlier state"));
+    QVERIFY(!QDir(answerFolder()).exists());
+}
+
 void TestMainForm::successfulSave()
 {
     Window w;
@@ -790,7 +921,15 @@ void TestMainForm::successfulSave()
     const QByteArray expected = AnswerFile::Contents(data, *w.form.CurrentPerson());
 
     w.testing.completeness.enqueue(crSave);
+    // The wait cursor of the write is gone before the message comes.
+    QList<const QCursor*> cursorsAtBoxes;
+    w.dialogs.whileShown = [&cursorsAtBoxes](const ScriptedDialogs::Shown&) {
+        cursorsAtBoxes << QApplication::overrideCursor();
+    };
     QTest::mouseClick(w.button("SaveButton"), Qt::LeftButton);
+    w.dialogs.whileShown = nullptr;
+    QCOMPARE(cursorsAtBoxes, QList<const QCursor*>{nullptr});
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 
     const QString path = answerFolder() + QStringLiteral("/МОУСОШ5. Иванов Иван Иванович.xml");
     QCOMPARE(QDir(answerFolder()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
@@ -1086,23 +1225,324 @@ void TestMainForm::load()
     }
 }
 
-void TestMainForm::loadRefusedNameKeepsField()
+void TestMainForm::loadedNames_data()
 {
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("patronymic");
+    QTest::addColumn<QByteArray>("emptied"); // the field the letter check refuses; none when empty
+    QTest::addColumn<QString>("missing");    // what the start then asks for
+
+    const QString lastName = QStringLiteral("Петрова");
+    const QString firstName = QStringLiteral("Анна");
+    const QString patronymic = QStringLiteral("Сергеевна");
+    QTest::newRow("Latin first name") << lastName << QStringLiteral("Anna") << patronymic
+                                      << QByteArray("FirstNameEdit") << QStringLiteral("Укажите своё имя");
+    QTest::newRow("Latin last name") << QStringLiteral("Smith") << firstName << patronymic
+                                     << QByteArray("LastNameEdit") << QStringLiteral("Укажите свою фамилию");
+    QTest::newRow("hyphen in a patronymic")
+        << lastName << firstName << QStringLiteral("Сергеевна-") << QByteArray("PatronymicEdit")
+        << QStringLiteral("Укажите своё отчество");
+    QTest::newRow("last name ending in a hyphen")
+        << QStringLiteral("Петрова-") << firstName << patronymic << QByteArray("LastNameEdit")
+        << QStringLiteral("Укажите свою фамилию");
+    QTest::newRow("ё and a double last name")
+        << QStringLiteral("Салтыкова-Щедрина") << QStringLiteral("Алёна") << QStringLiteral("Семёновна")
+        << QByteArray() << QString();
+}
+
+void TestMainForm::loadedNames()
+{
+    QFETCH(QString, last);
+    QFETCH(QString, first);
+    QFETCH(QString, patronymic);
+    QFETCH(QByteArray, emptied);
+    QFETCH(QString, missing);
+
+    // During a testing of Иванов Иван Иванович another person's file is loaded.
     Window w;
-    type(w.edit("LastNameEdit"), QStringLiteral("Иванов"));
+    w.fillValid();
+    w.start();
+    w.form.ShowMainWindow();
     const QString path = QDir::homePath() + QStringLiteral("/answers.xml");
-    writeFile(path, "<persons>" +
-                        personXml(QStringLiteral("Smith"), QStringLiteral("Джон"), QStringLiteral("Иванович"),
-                                  QStringLiteral("Школа"), teacherName) +
+    writeFile(path, "<persons>" + personXml(last, first, patronymic, QStringLiteral("Школа"), teacherName) +
                         "</persons>");
     w.dialogs.chooseFile(path);
     QTest::mouseClick(w.button("LoadButton"), Qt::LeftButton);
-    QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::Message), QStringList{lettersOnly});
-    QCOMPARE(w.edit("LastNameEdit")->text(), QStringLiteral("Иванов"));
-    QCOMPARE(w.edit("FirstNameEdit")->text(), QStringLiteral("Джон"));
+
+    QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::Message),
+             emptied.isEmpty() ? QStringList() : QStringList{lettersOnly});
     QVERIFY(w.inContinueMode());
-    // ResetButton keeps its visibility when a person is taken from a file.
-    QVERIFY(w.button("ResetButton")->isHidden());
+    // Each field holds the loaded person's text, or nothing: never the text
+    // of the person before.
+    const QList<QPair<const char*, QString>> fields = {
+        {"LastNameEdit", last}, {"FirstNameEdit", first}, {"PatronymicEdit", patronymic}};
+    for (const auto& [name, value] : fields)
+        QCOMPARE(w.edit(name)->text(), emptied == name ? QString() : value);
+    QCOMPARE(w.edit("OrganizationEdit")->text(), QStringLiteral("Школа"));
+
+    w.dialogs.clear();
+    w.start();
+    if (missing.isEmpty()) {
+        QVERIFY(w.dialogs.texts().isEmpty());
+        QCOMPARE(w.testing.shows, 2);
+        return;
+    }
+    QCOMPARE(w.dialogs.texts(), QStringList{missing});
+    QCOMPARE(w.testing.shows, 1);
+    QVERIFY(w.form.isVisible());
+}
+
+void TestMainForm::loadStartsInAnswerFolder_data()
+{
+    QTest::addColumn<bool>("folderExists");
+    QTest::newRow("answer folder there") << true;
+    QTest::newRow("no answer folder yet") << false;
+}
+
+void TestMainForm::loadStartsInAnswerFolder()
+{
+    QFETCH(bool, folderExists);
+    if (folderExists)
+        QVERIFY(QDir().mkpath(answerFolder()));
+    Window w;
+    w.dialogs.cancelFileDialog();
+    QTest::mouseClick(w.button("LoadButton"), Qt::LeftButton);
+    QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::OpenFile), QStringList{filter});
+    QCOMPARE(w.dialogs.openStartFolders,
+             QStringList{folderExists ? QFileInfo(answerFolder()).absoluteFilePath() : QString()});
+}
+
+void TestMainForm::busyWhileLoading()
+{
+    Window w;
+    const QString path = QDir::homePath() + QStringLiteral("/answers.xml");
+    writeFile(path, "<persons>" +
+                        personXml(QStringLiteral("Петров"), QStringLiteral("Petr"),
+                                  QStringLiteral("Петрович"), QStringLiteral("Лицей"), directorName) +
+                        "</persons>");
+    w.dialogs.chooseFile(path);
+    QStringList order;
+    QList<const QCursor*> cursorsAtBoxes;
+    w.dialogs.whileShown = [&](const ScriptedDialogs::Shown& box) {
+        cursorsAtBoxes << QApplication::overrideCursor();
+        // Posted while the open dialog is up, like the repaint of its place.
+        if (box.kind == ScriptedDialogs::Kind::OpenFile)
+            QTimer::singleShot(0, &w.form, [&order] { order << QStringLiteral("repaint"); });
+    };
+    w.testing.onBuild = [&order] { order << QStringLiteral("build"); };
+    QTest::mouseClick(w.button("LoadButton"), Qt::LeftButton);
+
+    // The window is painted again before the file is read and the testing
+    // window built for it; the build runs under the wait cursor; no box ever
+    // shows it, and it is gone afterwards.
+    QCOMPARE(order, (QStringList{QStringLiteral("repaint"), QStringLiteral("build")}));
+    QCOMPARE(w.testing.buildCursors, QList<Qt::CursorShape>{Qt::WaitCursor});
+    QCOMPARE(w.dialogs.texts(), (QStringList{filter, lettersOnly}));
+    QCOMPARE(cursorsAtBoxes, (QList<const QCursor*>{nullptr, nullptr}));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TestMainForm::resumeOfSeveralPersons_data()
+{
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("one chosen") << true;
+    QTest::newRow("choice cancelled") << false;
+}
+
+void TestMainForm::resumeOfSeveralPersons()
+{
+    QFETCH(bool, chosen);
+    writeFile(autoSavePath(),
+              "<persons>" +
+                  personXml(QStringLiteral("Петров"), QStringLiteral("Петр"), QStringLiteral("Петрович"),
+                            QStringLiteral("Лицей"), directorName) +
+                  personXml(QStringLiteral("Сидоров"), QStringLiteral("Сидор"), QStringLiteral("Сидорович"),
+                            QStringLiteral("Школа"), teacherName) +
+                  "</persons>");
+    ScriptedDialogs dialogs;
+    FakeTestingWindow testing;
+    TPersonChoiceForm choice;
+    TMainForm form;
+    choice.AttachMainWindow(&form);
+    form.AttachWindows(&testing, &choice);
+    dialogs.answerYes();
+    form.OfferResume();
+    QCOMPARE(dialogs.texts(), QStringList{resumeQuestion});
+    QVERIFY(choice.isVisible());
+
+    auto* list = choice.findChild<QListWidget*>(QStringLiteral("PersonList"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QTest::mouseClick(choice.findChild<QPushButton*>(chosen ? QStringLiteral("SelectButton")
+                                                            : QStringLiteral("CancelButton")),
+                      Qt::LeftButton);
+    QVERIFY(form.isVisible());
+    auto* reset = form.findChild<QPushButton*>(QStringLiteral("ResetButton"));
+    if (!chosen) {
+        QVERIFY(!form.CurrentPerson());
+        QVERIFY(reset->isHidden());
+        return;
+    }
+    // A resume, as with an auto-save of one person: continue mode and "Сброс".
+    QVERIFY(form.CurrentPerson());
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("LastNameEdit"))->text(), QStringLiteral("Сидоров"));
+    QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("StartButton"))->text(), continueCaption);
+    QVERIFY(!reset->isHidden());
+    // A later load from a file is no resume: "Сброс", hidden by a change of
+    // position, keeps its visibility.
+    dialogs.answerYes();
+    pick(form.findChild<QComboBox*>(QStringLiteral("PositionComboBox")), 1);
+    QCOMPARE(dialogs.texts(), (QStringList{resumeQuestion, changeQuestion}));
+    QVERIFY(reset->isHidden());
+    const QString path = QDir::homePath() + QStringLiteral("/answers.xml");
+    writeFile(path, "<persons>" +
+                        personXml(QStringLiteral("Петров"), QStringLiteral("Петр"),
+                                  QStringLiteral("Петрович"), QStringLiteral("Лицей"), directorName) +
+                        "</persons>");
+    dialogs.chooseFile(path);
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("LoadButton")), Qt::LeftButton);
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("LastNameEdit"))->text(), QStringLiteral("Петров"));
+    QVERIFY(reset->isHidden());
+}
+
+void TestMainForm::everyControlSpeaksItsName()
+{
+    Window w;
+    w.fillValid();
+    w.start();
+    w.form.ShowMainWindow();
+
+    struct Spoken
+    {
+        const char* control;
+        QString name;
+    };
+    const Spoken spoken[] = {
+        {"LastNameEdit", QStringLiteral("Фамилия")},
+        {"FirstNameEdit", QStringLiteral("Имя")},
+        {"PatronymicEdit", QStringLiteral("Отчество")},
+        {"OrganizationEdit", QStringLiteral("Организация")},
+        {"OrganizationCodeEdit", QStringLiteral("Код организации")},
+        {"StartButton", continueCaption},
+        {"ResetButton", QStringLiteral("Сброс")},
+        {"SaveButton", QStringLiteral("Сохранить")},
+        {"LoadButton", QStringLiteral("Загрузить")},
+        {"TipImage", QStringLiteral("Подсказка")},
+    };
+    for (const Spoken& control : spoken) {
+        QAccessibleInterface* spokenAs =
+            QAccessible::queryAccessibleInterface(w.child<QWidget>(control.control));
+        QVERIFY2(spokenAs, control.control);
+        QCOMPARE(spokenAs->text(QAccessible::Name), control.name);
+    }
+    // The lists are labelled by their labels (on Linux a list's name is its
+    // current entry).
+    const QList<QPair<const char*, const char*>> labelled = {{"PositionComboBox", "Label5"},
+                                                             {"CategoryComboBox", "Label7"}};
+    for (const auto& [combo, label] : labelled) {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.child<QWidget>(combo));
+        QAccessibleInterface* labelFace = QAccessible::queryAccessibleInterface(w.child<QWidget>(label));
+        bool found = false;
+        for (const auto& relation : list->relations(QAccessible::Label))
+            found = found || relation.first == labelFace;
+        QVERIFY2(found, combo);
+    }
+
+    // Every control reached by Tab, and the dropped-down lists, have a name
+    // of words, not an object name.
+    for (QWidget* widget : w.form.findChildren<QWidget*>()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        const QString name = QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty() && name != widget->objectName(),
+                 qPrintable(widget->objectName() + QLatin1Char(' ') +
+                            QLatin1String(widget->metaObject()->className())));
+    }
+
+    // The lamp's help text is its description; reached by keys, Space shows it.
+    auto* lamp = w.child<QLabel>("TipImage");
+    QCOMPARE(QAccessible::queryAccessibleInterface(lamp)->text(QAccessible::Description),
+             DisplayText(w.form.TipHint()));
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    w.button("ResetButton")->setFocus();
+    QTest::keyClick(w.button("ResetButton"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), lamp);
+    QTest::keyClick(lamp, Qt::Key_Space);
+    QCOMPARE(w.dialogs.texts(), QStringList{w.form.TipHint()});
+}
+
+void TestMainForm::keyboardRoad()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    // A person who starts typing types the last name.
+    QCOMPARE(QApplication::focusWidget(), w.edit("LastNameEdit"));
+    const auto typeHere = [](const QString& text) { type(QApplication::focusWidget(), text); };
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    typeHere(QStringLiteral("Иванов"));
+    press(Qt::Key_Tab);
+    typeHere(QStringLiteral("Иван"));
+    press(Qt::Key_Tab);
+    typeHere(QStringLiteral("Иванович"));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Down);
+    press(Qt::Key_Tab);
+    typeHere(QStringLiteral("МОУ СОШ № 5"));
+    press(Qt::Key_Tab);
+    typeHere(QStringLiteral("12"));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Down);
+    press(Qt::Key_Tab);
+    // "Сохранить" is disabled in start mode; Enter on "Загрузить" opens the
+    // file dialog.
+    QCOMPARE(QApplication::focusWidget(), w.button("LoadButton"));
+    w.dialogs.cancelFileDialog();
+    press(Qt::Key_Enter);
+    QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::OpenFile), QStringList{filter});
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.button("StartButton"));
+    press(Qt::Key_Return);
+
+    QCOMPARE(w.testing.shows, 1);
+    QVERIFY(w.inContinueMode());
+    QCOMPARE(w.form.CurrentPerson()->Position->Name, directorName);
+    QCOMPARE(w.edit("OrganizationEdit")->text(), QStringLiteral("МОУ СОШ № 5"));
+    QCOMPARE(w.combo("CategoryComboBox")->currentIndex(), 1);
+    QVERIFY(w.dialogs.texts().size() == 1);
+
+    // Back from the testing window, Enter continues it.
+    w.form.ShowMainWindow();
+    QCOMPARE(w.form.focusWidget(), w.button("StartButton"));
+    QTest::keyClick(w.form.focusWidget(), Qt::Key_Return);
+    QCOMPARE(w.testing.shows, 2);
+    QCOMPARE(w.testing.firstUnansweredMoves, 1);
+}
+
+void TestMainForm::variantsSeededFromTheClock()
+{
+    // The main window seeds the generator of item variants at its creation;
+    // two windows made a millisecond apart give two different sequences.
+    const auto draws = [] {
+        QList<quint32> drawn;
+        for (int i = 0; i < 4; ++i)
+            drawn << VariantGenerator().generate();
+        return drawn;
+    };
+    QList<quint32> first;
+    {
+        TMainForm form;
+        first = draws();
+    }
+    const qint64 created = QDateTime::currentMSecsSinceEpoch();
+    while (QDateTime::currentMSecsSinceEpoch() == created) {
+    }
+    QList<quint32> second;
+    {
+        TMainForm form;
+        second = draws();
+    }
+    QVERIFY(first != second);
 }
 
 void TestMainForm::balloon()
@@ -1140,22 +1580,100 @@ void TestMainForm::balloon()
     QVERIFY(balloon->isHidden());
 }
 
+// The panel keeps its size and stays centred in the window; along a side
+// where the window is smaller it scrolls from one end to the other.
+void CheckPanelPlace(const QScrollArea& area, const QWidget& panel)
+{
+    const QSize viewport = area.viewport()->size();
+    QCOMPARE(panel.size(), QSize(857, 313));
+    const auto check = [](int room, int extent, int offset, const QScrollBar* bar) {
+        if (room >= extent) {
+            // Centred, the halves rounded each on its own, as Qt aligns.
+            QCOMPARE(offset, room / 2 - extent / 2);
+            QCOMPARE(bar->maximum(), 0);
+        } else {
+            QCOMPARE(bar->maximum(), extent - room);
+        }
+    };
+    check(viewport.width(), 857, panel.x(), area.horizontalScrollBar());
+    check(viewport.height(), 313, panel.y(), area.verticalScrollBar());
+}
+
 void TestMainForm::formResize()
 {
     Window w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    auto* area = w.child<QScrollArea>("FormScrollArea");
     auto* panel = w.child<QWidget>("FormPanel");
-    const QSize client = w.form.size();
-    // Halving toward zero, also for a window smaller than the panel.
-    const auto half = [](int difference) { return difference / 2; };
-    QCOMPARE(panel->pos(), QPoint(half(client.width() - 857), half(client.height() - 313)));
-    QCOMPARE(panel->size(), QSize(857, 313));
+    QCOMPARE(area->geometry(), w.form.rect());
+    CheckPanelPlace(*area, *panel);
 
     w.form.showNormal();
     QVERIFY(!(w.form.windowState() & Qt::WindowMaximized));
     QCOMPARE(w.form.minimumSize(), w.form.maximumSize());
-    QCOMPARE(panel->pos(), QPoint((w.form.width() - 857) / 2, (w.form.height() - 313) / 2));
-    QVERIFY(panel->x() >= 0 && panel->y() >= 0);
+    QVERIFY(w.form.width() <= w.form.screen()->availableGeometry().width());
+    if (w.form.screen()->availableGeometry().width() >= 873)
+        QCOMPARE(w.form.size(), QSize(873, 329));
+    QCOMPARE(area->geometry(), w.form.rect());
+    CheckPanelPlace(*area, *panel);
+}
+
+void TestMainForm::fitsTheScreen()
+{
+    // Run on several screens (tests/main/CMakeLists.txt): maximised and
+    // restored, the window lies on the screen and every control can be
+    // brought into view; where the screen holds the panel, no text is cut.
+    Window w;
+    w.fillValid();
+    w.start();
+    w.form.ShowMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    const QRect available = w.form.screen()->availableGeometry();
+    qInfo("available %dx%d at scale %.2f", available.width(), available.height(), w.form.devicePixelRatioF());
+    // A fractional scale may round the window up by one logical pixel.
+    const QRect onScreen = available.adjusted(0, 0, 1, 1);
+    auto* area = w.child<QScrollArea>("FormScrollArea");
+    const QList<QWidget*> controls = w.form.findChildren<QWidget*>();
+    for (const bool maximised : {true, false}) {
+        if (!maximised)
+            w.form.showNormal();
+        QVERIFY(onScreen.contains(w.form.frameGeometry()));
+        for (QWidget* control : controls) {
+            if (!(control->focusPolicy() & Qt::TabFocus) || control->window() != &w.form ||
+                !control->isVisibleTo(&w.form))
+                continue;
+            // Scrolled to, the whole control comes into view.
+            const QRect inPanel(control->mapTo(area->widget(), QPoint()), control->size());
+            area->ensureVisible(inPanel.center().x(), inPanel.center().y(), inPanel.width() / 2 + 1,
+                                inPanel.height() / 2 + 1);
+            const QRect shown(control->mapTo(area->viewport(), QPoint()), control->size());
+            QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(control->objectName()));
+        }
+    }
+    if (available.width() < 873 || available.height() < 329)
+        return;
+    QCOMPARE(w.form.size(), QSize(873, 329));
+    QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+    for (const QLabel* label : w.form.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->objectName()));
+    }
+    for (const QPushButton* button : w.form.findChildren<QPushButton*>())
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
+                 qPrintable(button->objectName()));
+    for (const QComboBox* combo : w.form.findChildren<QComboBox*>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        for (int i = 0; i < combo->count(); ++i)
+            QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) <= field.width(),
+                     qPrintable(combo->itemText(i)));
+    }
+    for (const QGroupBox* box : w.form.findChildren<QGroupBox*>())
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->title()) < box->width());
 }
 
 void TestMainForm::droppedPersonOutlivesItsBuild()

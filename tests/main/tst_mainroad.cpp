@@ -172,16 +172,16 @@ void TestMainRoad::wholeRoad()
     auto* next = testing.findChild<QPushButton*>(QStringLiteral("NextButton"));
     auto* exit = testing.findChild<QPushButton*>(QStringLiteral("OKButton"));
     for (int step = 0; step < Road().size(); ++step) {
-        const Choice& choice = Road().at(step);
+        const Choice& given = Road().at(step);
         TTestFrame* frame = ShownFrame(testing);
         QVERIFY(frame);
-        QCOMPARE(frame->Test->Name, choice.test);
-        QRadioButton* option = OptionButton(frame, choice.option);
+        QCOMPARE(frame->Test->Name, given.test);
+        QRadioButton* option = OptionButton(frame, given.option);
         QVERIFY(option);
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
         QVERIFY(option->isChecked());
-        if (choice.strength > 0) {
-            QRadioButton* strength = StrengthButton(frame, choice.strength);
+        if (given.strength > 0) {
+            QRadioButton* strength = StrengthButton(frame, given.strength);
             QVERIFY(strength);
             QTest::mouseClick(strength, Qt::LeftButton, {}, QPoint(8, strength->height() / 2));
             QVERIFY(strength->isChecked());
@@ -233,14 +233,14 @@ void TestMainRoad::wholeRoad()
     QTest::mouseClick(button("StartButton"), Qt::LeftButton);
     QVERIFY(testing.isVisible());
     for (int step = 0; step < Road().size(); ++step) {
-        const Choice& choice = Road().at(step);
+        const Choice& given = Road().at(step);
         TTestFrame* frame = ShownFrame(testing);
         QVERIFY(frame);
-        QCOMPARE(frame->Test->Name, choice.test);
-        QCOMPARE(frame->Artifact->Answers.at(step % 2), choice.answer);
-        QVERIFY(OptionButton(frame, choice.option)->isChecked());
-        if (choice.strength > 0)
-            QVERIFY(StrengthButton(frame, choice.strength)->isChecked());
+        QCOMPARE(frame->Test->Name, given.test);
+        QCOMPARE(frame->Artifact->Answers.at(step % 2), given.answer);
+        QVERIFY(OptionButton(frame, given.option)->isChecked());
+        if (given.strength > 0)
+            QVERIFY(StrengthButton(frame, given.strength)->isChecked());
         if (step + 1 < Road().size())
             QTest::mouseClick(next, Qt::LeftButton);
     }

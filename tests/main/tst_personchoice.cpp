@@ -2,12 +2,16 @@
 #include "ProgramTest.h"
 #include "WindowLook.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -117,7 +121,6 @@ private slots:
         QVERIFY(!form->isVisible());
         form->ChoosePerson(threePersons().persons);
         QCOMPARE(form->windowTitle(), QString("Выбор аттестуемого"));
-        QCOMPARE(form->size(), QSize(944, 276));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QCOMPARE(form->font().family(), QString("Tahoma"));
         QCOMPARE(form->font().pixelSize(), 13);
@@ -130,7 +133,77 @@ private slots:
         QCOMPARE(cancelButton->text(), QString("Отмена"));
         // The whole explanation is readable, not cut off at the label's edge.
         const QLabel* label = form->findChild<QLabel*>("Label1");
+        QCOMPARE(label->text(), QString("Выбранный файл содержит данные нескольких аттестуемых. Укажите с "
+                                        "ответами какого аттестуемого Вы будете работать."));
         QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        QCOMPARE(form->metaObject()->className(), "TPersonChoiceForm");
+    }
+
+    // Run on several screens (tests/main/CMakeLists.txt): the designed size
+    // wherever the screen holds it, else the screen's, with every control
+    // reachable; no text cut off.
+    void fitsTheScreen()
+    {
+        form->ChoosePerson(threePersons().persons);
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QRect available = form->screen()->availableGeometry();
+        qInfo("available %dx%d at scale %.2f", available.width(), available.height(),
+              form->devicePixelRatioF());
+        // A fractional scale may round the window up by one logical pixel.
+        QVERIFY(available.adjusted(0, 0, 1, 1).contains(form->frameGeometry()));
+        const bool holds = available.width() >= 944 && available.height() >= 276;
+        if (holds)
+            QCOMPARE(form->size(), QSize(944, 276));
+        auto* area = form->findChild<QScrollArea*>("ChoiceScrollArea");
+        QCOMPARE(area->geometry(), form->rect());
+        // The content scrolls from one end to the other.
+        const QSize overflow = (QSize(944, 276) - area->viewport()->size()).expandedTo(QSize(0, 0));
+        QCOMPARE(area->horizontalScrollBar()->maximum(), overflow.width());
+        QCOMPARE(area->verticalScrollBar()->maximum(), overflow.height());
+        for (QWidget* control : QList<QWidget*>{list, selectButton, cancelButton}) {
+            const QRect inPanel(control->mapTo(area->widget(), QPoint()), control->size());
+            area->ensureVisible(inPanel.center().x(), inPanel.center().y(), inPanel.width() / 2 + 1,
+                                inPanel.height() / 2 + 1);
+            const QRect shown(control->mapTo(area->viewport(), QPoint()), control->size());
+            const QRect viewport = area->viewport()->rect();
+            // A control wider than the screen comes into view as far as it can.
+            const bool whole = shown.width() <= viewport.width() && shown.height() <= viewport.height();
+            QVERIFY2(whole ? viewport.contains(shown)
+                           : viewport.intersected(shown).size() == shown.size().boundedTo(viewport.size()),
+                     qPrintable(control->objectName()));
+        }
+        if (!holds)
+            return;
+        const QLabel* label = form->findChild<QLabel*>("Label1");
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        for (const QPushButton* button : {selectButton, cancelButton})
+            QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width());
+    }
+
+    void everyControlSpeaksItsName()
+    {
+        form->ChoosePerson(threePersons().persons);
+        const QList<QPair<QWidget*, QString>> named = {
+            {list, "Аттестуемые"}, {selectButton, "Выбрать"}, {cancelButton, "Отмена"}};
+        for (const auto& [widget, name] : named)
+            QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Description),
+                 form->findChild<QLabel*>("Label1")->text());
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Name),
+                 QString("Выбор аттестуемого"));
+        // The lines are read as they are shown.
+        QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(lines->childCount() >= 3);
+        QStringList spoken;
+        for (int i = 0; i < lines->childCount(); ++i)
+            spoken << lines->child(i)->text(QAccessible::Name);
+        QVERIFY2(spoken.contains("Лицей  2 Петрова Анна Сергеевна"), qPrintable(spoken.join('|')));
+        for (QWidget* widget : form->findChildren<QWidget*>()) {
+            if (!(widget->focusPolicy() & Qt::TabFocus))
+                continue;
+            const QString name = QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty() && name != widget->objectName(), qPrintable(widget->objectName()));
+        }
     }
 
     void choosingTheSecondOfThreeHandsItOver()
