@@ -6,7 +6,7 @@
 set -eu
 
 packages="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-libjpeg62-turbo-dev libpng-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core"
+qt6-translations-l10n fonts-liberation2 fonts-dejavu-core"
 for group in "$@"; do
     case "$group" in
     bench) packages="$packages libxml2-utils xvfb xdotool x11-utils time" ;;

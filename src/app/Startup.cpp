@@ -9,6 +9,10 @@
 #include "TestUnit.h"
 #include "WindowLook.h"
 
+#ifdef ATTESTATION_REPORT_FIRST_PAINT
+#include "FirstPaintReport.h"
+#endif
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QLibraryInfo>
@@ -95,6 +99,9 @@ private:
 // behind it, before any key press is handled.
 void ShowSplashAtOnce(TAboutForm& splash)
 {
+#ifdef ATTESTATION_REPORT_FIRST_PAINT
+    FirstPaintReport::Watch(&splash);
+#endif
     splash.ShowSplash();
     ExposeWaiter(splash.windowHandle()).Wait();
 }

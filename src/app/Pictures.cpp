@@ -1,0 +1,74 @@
+#include "Pictures.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The largest ratio a version is looked for at.
+constexpr int LargestRatio = 4;
+
+// The version of the picture drawn at the given ratio, or an empty string.
+QString versionAt(const QString& path, int ratio)
+{
+    const QFileInfo picture(path);
+    const QString stem =
+        picture.path() + QLatin1Char('/') + picture.completeBaseName() + QStringLiteral("@%1x").arg(ratio);
+    QStringList candidates;
+    if (!picture.suffix().isEmpty())
+        candidates << stem + QLatin1Char('.') + picture.suffix();
+    // A resource named without its file's suffix may have a version that
+    // kept it.
+    candidates << stem << stem + QStringLiteral(".png") << stem + QStringLiteral(".jpg");
+    for (const QString& candidate : candidates) {
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+QPixmap read(const QString& path)
+{
+    QImageReader reader(path);
+    // Resources are named without a suffix; the content tells the format.
+    reader.setDecideFormatFromContent(true);
+    return QPixmap::fromImageReader(&reader);
+}
+
+} // namespace
+
+QPixmap LoadPicture(const QString& path, qreal devicePixelRatio)
+{
+    const int wanted = std::clamp(static_cast<int>(std::ceil(devicePixelRatio)), 1, LargestRatio);
+    for (int ratio = wanted; ratio > 1; --ratio) {
+        const QString version = versionAt(path, ratio);
+        if (version.isEmpty())
+            continue;
+        QPixmap picture = read(version);
+        if (!picture.isNull()) {
+            picture.setDevicePixelRatio(ratio);
+            return picture;
+        }
+    }
+    return read(path);
+}
+
+QIcon LoadIcon(const QString& path)
+{
+    QIcon icon;
+    const QPixmap base = read(path);
+    if (!base.isNull())
+        icon.addPixmap(base);
+    for (int ratio = 2; ratio <= LargestRatio; ++ratio) {
+        const QString version = versionAt(path, ratio);
+        if (version.isEmpty())
+            continue;
+        const QPixmap larger = read(version);
+        if (!larger.isNull())
+            icon.addPixmap(larger);
+    }
+    return icon;
+}
