@@ -6,6 +6,7 @@
 #include "MainUnit.h"
 #include "PersonChoice.h"
 #include "QtDialogs.h"
+#include "SingleInstance.h"
 #include "TestUnit.h"
 #include "WindowLook.h"
 
@@ -130,6 +131,25 @@ int RunStartUp(const std::function<QString()>& loadItemBanks)
     return status;
 }
 
+QString AlreadyRunningText()
+{
+    return QStringLiteral("Программа уже запущена.");
+}
+
+bool GoesOnAsTheOnlyCopy(SingleInstance& guard)
+{
+    switch (guard.Claim()) {
+    case SingleInstance::Start::First:
+        return true;
+    case SingleInstance::Start::OtherCopyRaised:
+        return false;
+    case SingleInstance::Start::OtherCopyUnreachable:
+        Dialogs().ShowMessage(AlreadyRunningText());
+        return false;
+    }
+    return true;
+}
+
 int RunProgram(int& argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -143,7 +163,8 @@ int RunProgram(int& argc, char** argv)
         QApplication::installTranslator(&toolkitTexts);
     QtDialogs dialogs;
     InstallDialogs(&dialogs);
-    const int status = RunStartUp([] { return LoadItemBanks(); });
+    SingleInstance guard(RaiseShownWindow);
+    const int status = GoesOnAsTheOnlyCopy(guard) ? RunStartUp([] { return LoadItemBanks(); }) : 0;
     InstallDialogs(nullptr);
     return status;
 }
