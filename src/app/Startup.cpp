@@ -16,10 +16,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 #include <QWindow>
 
 // The splash hands over to the main window through this.
@@ -154,13 +151,8 @@ int RunProgram(int& argc, char** argv)
 {
     QApplication application(argc, argv);
     InstallFontSubstitutions();
-    // Every text of the program is Russian; so are the toolkit's own (file
-    // dialogs, context menus of the edits), where its translation is there.
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QTranslator toolkitTexts;
-    if (toolkitTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&toolkitTexts);
+    // Every text of the program is Russian, whatever the system's language.
+    InstallRussianLocale();
     QtDialogs dialogs;
     InstallDialogs(&dialogs);
     SingleInstance guard(RaiseShownWindow);
