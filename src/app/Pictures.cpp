@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -59,16 +60,21 @@ QPixmap LoadPicture(const QString& path, qreal devicePixelRatio)
 QIcon LoadIcon(const QString& path)
 {
     QIcon icon;
-    const QPixmap base = read(path);
-    if (!base.isNull())
-        icon.addPixmap(base);
-    for (int ratio = 2; ratio <= LargestRatio; ++ratio) {
-        const QString version = versionAt(path, ratio);
-        if (version.isEmpty())
-            continue;
-        const QPixmap larger = read(version);
-        if (!larger.isNull())
-            icon.addPixmap(larger);
+    const QFileInfo picture(path);
+    const QString stem = picture.completeBaseName();
+    QStringList versions{path};
+    const QDir folder = picture.dir();
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+        const QString base = QFileInfo(name).completeBaseName();
+        if (base.size() > stem.size() && base.startsWith(stem) &&
+            QStringLiteral("-_@").contains(base.at(stem.size())))
+            versions << folder.filePath(name);
+    }
+    for (const QString& version : versions) {
+        // A version read from "name@2x" carries its pixel ratio.
+        const QPixmap drawn = read(version);
+        if (!drawn.isNull())
+            icon.addPixmap(drawn);
     }
     return icon;
 }

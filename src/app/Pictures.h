@@ -15,6 +15,7 @@
 // when the picture cannot be read or decoded.
 QPixmap LoadPicture(const QString& path, qreal devicePixelRatio);
 
-// An icon with the picture and every high-resolution version of it, so that
-// each screen and size picks the sharpest.
+// An icon with the picture, every high-resolution version of it and every
+// size drawn apart beside it ("icon-16.png", "icon-48" beside "icon"), so
+// that each screen and size picks the sharpest.
 QIcon LoadIcon(const QString& path);

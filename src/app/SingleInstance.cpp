@@ -22,7 +22,11 @@ QString lockFolder()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                            QStringLiteral("/attestation");
 #else
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // No runtime folder of the user's own: the user's data folder then.
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                 QStringLiteral("/attestation");
 #endif
     QDir().mkpath(folder);
     return folder;
@@ -42,8 +46,8 @@ constexpr int LongestSocketPath = 100;
 
 } // namespace
 
-SingleInstance::SingleInstance(std::function<QString()> bringToFront, int patienceMs)
-    : bringToFront(std::move(bringToFront)), patienceMs(patienceMs), lock(LockPath())
+SingleInstance::SingleInstance(std::function<QString()> raiseWindow, int patience)
+    : bringToFront(std::move(raiseWindow)), patienceMs(patience), lock(LockPath())
 {
     // A lock is stale as soon as its process is gone, however young it is.
     lock.setStaleLockTime(0);

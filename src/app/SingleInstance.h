@@ -31,11 +31,11 @@ public:
         OtherCopyUnreachable,
     };
 
-    // bringToFront runs in the first copy when a later start asks for it,
+    // raiseWindow runs in the first copy when a later start asks for it,
     // and returns the object name of the window it brought to the front.
-    // patienceMs: how long a later start keeps trying to reach the first
-    // copy, which may be just starting.
-    explicit SingleInstance(std::function<QString()> bringToFront, int patienceMs = 3000);
+    // patience: the milliseconds a later start keeps trying to reach the
+    // first copy, which may be just starting.
+    explicit SingleInstance(std::function<QString()> raiseWindow, int patience = 3000);
     ~SingleInstance() override;
 
     // Takes the lock or asks the copy holding it to come to the front. A

@@ -23,8 +23,8 @@
 class SplashHandOver : public ISplashHost
 {
 public:
-    SplashHandOver(TMainForm& mainForm, const TPersonChoiceForm& personChoice)
-        : mainForm(mainForm), personChoice(personChoice)
+    SplashHandOver(TMainForm& mainWindow, const TPersonChoiceForm& personChoiceDialog)
+        : mainForm(mainWindow), personChoice(personChoiceDialog)
     {
     }
 

@@ -106,7 +106,10 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(savePicture(folder.filePath("icon.png"), QSize(32, 32), Qt::red, "PNG"));
         QVERIFY(savePicture(folder.filePath("icon@2x.png"), QSize(64, 64), Qt::green, "PNG"));
+        QVERIFY(savePicture(folder.filePath("icon-16.png"), QSize(16, 16), Qt::blue, "PNG"));
         const QIcon icon = LoadIcon(folder.filePath("icon.png"));
+        // The small size is drawn apart, not scaled down.
+        QCOMPARE(icon.pixmap(QSize(16, 16), 1.0).toImage().pixelColor(8, 8), QColor(Qt::blue));
         // A screen at 200 % draws the icon from the large version, not
         // scaled up; an ordinary one from the designed one.
         const QPixmap sharp = icon.pixmap(QSize(32, 32), 2.0);
