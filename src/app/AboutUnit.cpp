@@ -75,9 +75,10 @@ void TAboutForm::FormCreate()
     // The version drawn for the screen's pixel ratio, where there is one;
     // the label draws any other at the screen's ratio.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    ui->Symbol->setPixmap(LoadPicture(QStringLiteral(":/symbol"), screen ? screen->devicePixelRatio() : 1.0));
+    ui->Symbol->setPixmap(
+        LoadPicture(QStringLiteral(":/symbol"), "jpeg", screen ? screen->devicePixelRatio() : 1.0));
 
-    const QIcon icon = LoadIcon(QStringLiteral(":/icon"));
+    const QIcon icon = LoadIcon(QStringLiteral(":/icon"), "png");
     SetAppIcon(icon);
     QApplication::setWindowIcon(icon);
     setWindowIcon(icon);

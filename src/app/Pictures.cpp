@@ -31,33 +31,31 @@ QString versionAt(const QString& path, int ratio)
     return {};
 }
 
-QPixmap read(const QString& path)
+QPixmap read(const QString& path, const char* format)
 {
-    QImageReader reader(path);
-    // Resources are named without a suffix; the content tells the format.
-    reader.setDecideFormatFromContent(true);
+    QImageReader reader(path, format);
     return QPixmap::fromImageReader(&reader);
 }
 
 } // namespace
 
-QPixmap LoadPicture(const QString& path, qreal devicePixelRatio)
+QPixmap LoadPicture(const QString& path, const char* format, qreal devicePixelRatio)
 {
     const int wanted = std::clamp(static_cast<int>(std::ceil(devicePixelRatio)), 1, LargestRatio);
     for (int ratio = wanted; ratio > 1; --ratio) {
         const QString version = versionAt(path, ratio);
         if (version.isEmpty())
             continue;
-        QPixmap picture = read(version);
+        QPixmap picture = read(version, format);
         if (!picture.isNull()) {
             picture.setDevicePixelRatio(ratio);
             return picture;
         }
     }
-    return read(path);
+    return read(path, format);
 }
 
-QIcon LoadIcon(const QString& path)
+QIcon LoadIcon(const QString& path, const char* format)
 {
     QIcon icon;
     const QFileInfo picture(path);
@@ -72,7 +70,7 @@ QIcon LoadIcon(const QString& path)
     }
     for (const QString& version : versions) {
         // A version read from "name@2x" carries its pixel ratio.
-        const QPixmap drawn = read(version);
+        const QPixmap drawn = read(version, format);
         if (!drawn.isNull())
             icon.addPixmap(drawn);
     }

@@ -26,7 +26,7 @@ class PicturesTest : public QObject
 private slots:
     void decodesTheSplashPicture()
     {
-        const QPixmap picture = LoadPicture(":/symbol", 1.0);
+        const QPixmap picture = LoadPicture(":/symbol", "jpeg", 1.0);
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(250, 350));
         const QImage image = picture.toImage();
@@ -37,7 +37,7 @@ private slots:
 
     void decodesTheIconWithItsTransparency()
     {
-        const QIcon icon = LoadIcon(":/icon");
+        const QIcon icon = LoadIcon(":/icon", "png");
         QVERIFY(!icon.isNull());
         const QImage image = QImage(":/icon").convertToFormat(QImage::Format_ARGB32);
         QVERIFY(image.hasAlphaChannel());
@@ -55,9 +55,9 @@ private slots:
         text.write("Это не картинка");
         text.close();
         for (const QString& path : {QString(":/no-such-picture"), text.fileName()}) {
-            QVERIFY(LoadPicture(path, 1.0).isNull());
-            QVERIFY(LoadPicture(path, 2.0).isNull());
-            QVERIFY(LoadIcon(path).isNull());
+            QVERIFY(LoadPicture(path, "png", 1.0).isNull());
+            QVERIFY(LoadPicture(path, "png", 2.0).isNull());
+            QVERIFY(LoadIcon(path, "png").isNull());
         }
     }
 
@@ -94,7 +94,7 @@ private slots:
             QVERIFY(savePicture(folder.filePath("symbol" + version + ".jpg"), QSize(10, 14) * times, Qt::blue,
                                 "JPEG"));
         }
-        const QPixmap picture = LoadPicture(path, ratio);
+        const QPixmap picture = LoadPicture(path, "jpeg", ratio);
         QCOMPARE(picture.width(), expectedWidth);
         QCOMPARE(picture.devicePixelRatio(), expectedRatio);
         // Whatever version, it is drawn at the designed size.
@@ -107,7 +107,7 @@ private slots:
         QVERIFY(savePicture(folder.filePath("icon.png"), QSize(32, 32), Qt::red, "PNG"));
         QVERIFY(savePicture(folder.filePath("icon@2x.png"), QSize(64, 64), Qt::green, "PNG"));
         QVERIFY(savePicture(folder.filePath("icon-16.png"), QSize(16, 16), Qt::blue, "PNG"));
-        const QIcon icon = LoadIcon(folder.filePath("icon.png"));
+        const QIcon icon = LoadIcon(folder.filePath("icon.png"), "png");
         // The small size is drawn apart, not scaled down.
         QCOMPARE(icon.pixmap(QSize(16, 16), 1.0).toImage().pixelColor(8, 8), QColor(Qt::blue));
         // A screen at 200 % draws the icon from the large version, not
