@@ -1,15 +1,24 @@
 #!/usr/bin/env python3
 """Validates the item banks under src/catalogue/banks.
 
-Every bank is a JSON file banks/<Module>/<Test>.json holding
-{"module": ..., "test": ..., "records": [[...], ...]}. The checks: the file
-is UTF-8 JSON whose texts all fit Windows-1251 (the program's text code
-page), module and test match the path, every record has the size of its
-test kind, the bank has its fixed number of strings, the coded kinds carry
-their codes in order, no string is empty, line breaks are CR LF (single LF
-inside computer-science task texts), and no text repeats within a bank
-(except UDODTeacher's computer-science bank, whose second variant block
-repeats the first on purpose).
+Which banks there are comes from src/catalogue/BankInventory.json, and the
+layout of each test's records (the role of every string, the variants)
+from the table of test kinds, src/model/TestKinds.json: the program reads
+the same two files. Every bank is a JSON file banks/<Module>/<Test>.json
+holding {"module": ..., "test": ..., "records": [[...], ...]}.
+
+The checks: the file is UTF-8 JSON whose texts all fit Windows-1251 (the
+program's text code page), module and test match the path, every record
+has one string per role of its kind, the bank its fixed number of strings,
+the coded kinds carry their codes in order, no string is empty, line breaks
+are CR LF (single LF inside computer-science task texts), no text repeats
+within a bank (except UDODTeacher's computer-science bank, whose second
+variant block repeats the first on purpose), no word mixes Cyrillic and
+Latin letters (a Latin "о" in a Russian word looks right and reads wrong),
+and the intended answer is not given away by its length: in the kinds
+whose records offer alternatives of which one is meant (options, actions),
+at most one record in ten may have a longest alternative more than 30%
+longer than the next longest. The share is reported for every such bank.
 
 Usage: check-banks.py [--require-all] [banks folder]
 With --require-all a bank that is missing from the catalogue is an error;
@@ -21,53 +30,21 @@ import re
 import sys
 from pathlib import Path
 
-# File stem -> (test names accepted in the "test" field, strings per record,
-# strings in the bank).
-KINDS = {
-    "Professional": (("Professional",), 5, 40),
-    "ComputerScience": (("Computer science",), 3, 12),
-    "PedagogicalProblems": (("Pedagogical problems",), 8, 32),
-    "LessonValue": (("Lesson value",), 2, 4),
-    "Psychology1": (("Psychology 1",), 1, 2),
-    "Psychology2": (("Psychology 2", "DSH-4"), 4, 8),
-    "Psychology3": (("Psychology 3",), 2, 4),
-    "EducationalProcess": (("Educational process",), 2, 4),
-    "SelfRate": (("Self rate",), 1, 2),
-    "DSH1": (("DSH-1",), 2, 4),
-    "DSH2": (("DSH-2",), 2, 4),
-    "DSH3": (("DSH-3",), 1, 2),
-    "DSH4": (("DSH-4", "Psychology 2"), 4, 8),
-}
+SOURCE = Path(__file__).resolve().parent.parent / "src"
+KINDS_FILE = SOURCE / "model" / "TestKinds.json"
+INVENTORY_FILE = SOURCE / "catalogue" / "BankInventory.json"
 
-TEACHER_BANKS = [
-    "Professional",
-    "ComputerScience",
-    "LessonValue",
-    "Psychology1",
-    "Psychology3",
-    "EducationalProcess",
-    "PedagogicalProblems",
-    "SelfRate",
-]
+# Roles with a meaning to the checks below (the others are plain texts).
+CODE = "code"
+TASK = "task"
+OPTION_COUNT = "option count"
+# The alternatives of a record of which one is the intended answer.
+ALTERNATIVE_ROLES = ("option", "action")
 
-# Which banks each module owns. The shared bank serves "Psychology 2" and
-# "DSH-4"; it may be filed under either name.
-MODULE_BANKS = {
-    "SchoolManager": ["Professional", "DSH1", "DSH2", "DSH3"],
-    "SchoolTeacher": TEACHER_BANKS,
-    "DOUTeacher": [
-        "Professional",
-        "ComputerScience",
-        "LessonValue",
-        "Psychology1",
-        "EducationalProcess",
-        "SelfRate",
-    ],
-    "UDODTeacher": TEACHER_BANKS,
-    "UNPOTeacher": TEACHER_BANKS,
-    "USPOTeacher": TEACHER_BANKS,
-    "TeacherCommon": [("Psychology2", "DSH4")],
-}
+# The length cue: a longest alternative more than CUE_EXCESS percent longer
+# than the next longest, in more than CUE_SHARE percent of a bank's records.
+CUE_EXCESS = 30
+CUE_SHARE = 10
 
 # Codes in bank order: variant 1 of items 1 and 2, variant 2 of items 1
 # and 2, and so on.
@@ -106,8 +83,39 @@ ABBREVIATION = {
     "USPOTeacher": "УСПО",
 }
 
+# Every computer-science task in the catalogue offers three options.
+TASK_OPTIONS = "3"
+
 ONE_ANSWER = "Укажите один ответ."
 ALL_ANSWERS = "Укажите все верные ответы."
+
+WORD = re.compile(r"[^\W\d_]+")
+CYRILLIC = re.compile(r"[\u0400-\u04ff]")
+LATIN = re.compile(r"[A-Za-z\u00c0-\u024f]")
+
+
+def load_kinds(path=KINDS_FILE):
+    """The table of test kinds: test name -> (roles, variants)."""
+    table = json.loads(path.read_text(encoding="utf-8"))
+    return {kind["name"]: (list(kind["roles"]), kind["variants"]) for kind in table["kinds"]}
+
+
+def load_inventory(kinds, path=INVENTORY_FILE):
+    """The banks of the catalogue: (module, file stem) -> (test name, strings in the bank)."""
+    inventory = json.loads(path.read_text(encoding="utf-8"))
+    items = inventory["itemsPerBank"]
+    banks = {}
+    for entry in inventory["modules"]:
+        for test in entry["tests"]:
+            roles, variants = kinds[test]
+            banks[(entry["module"], file_stem(test))] = (test, len(roles) * variants * items)
+    return banks
+
+
+def file_stem(test):
+    """The file name form of a test name, as the program forms it: "DSH-1" -> "DSH1", "Self rate" -> "SelfRate"."""
+    words = test.split(" ")
+    return "".join([words[0]] + [word[:1].upper() + word[1:] for word in words[1:]]).replace("-", "")
 
 
 def bank_codes(item_codes):
@@ -119,22 +127,15 @@ def bank_codes(item_codes):
     return codes
 
 
-def expected_codes(module, stem):
-    if stem == "Professional" and module in PROFESSIONAL_CODES:
+def expected_codes(module, test):
+    if test == "Professional" and module in PROFESSIONAL_CODES:
         return bank_codes(PROFESSIONAL_CODES[module])
-    if stem == "ComputerScience" and module in COMPUTER_SCIENCE_CODES:
+    if test == "Computer science" and module in COMPUTER_SCIENCE_CODES:
         return bank_codes(COMPUTER_SCIENCE_CODES[module])
-    if stem == "PedagogicalProblems" and module in PEDAGOGICAL_SUFFIX:
+    if test == "Pedagogical problems" and module in PEDAGOGICAL_SUFFIX:
         suffix = PEDAGOGICAL_SUFFIX[module]
         return [c + suffix for c in ("1.1", "2.1", "1.2", "2.2")]
     return None
-
-
-def owned_stems(module):
-    stems = set()
-    for entry in MODULE_BANKS.get(module, []):
-        stems.update(entry if isinstance(entry, tuple) else (entry,))
-    return stems
 
 
 def line_break_problem(text, lone_lf_allowed):
@@ -145,6 +146,17 @@ def line_break_problem(text, lone_lf_allowed):
         if char == "\n" and not lone_lf_allowed and text[index - 1 : index] != "\r":
             return "lone LF"
     return None
+
+
+def mixed_script_words(text):
+    """The words of the text that hold both Cyrillic and Latin letters."""
+    return [word for word in WORD.findall(text) if CYRILLIC.search(word) and LATIN.search(word)]
+
+
+def gives_length_cue(alternatives):
+    """Whether the longest alternative is more than CUE_EXCESS percent longer than the next longest."""
+    lengths = sorted((len(text) for text in alternatives), reverse=True)
+    return len(lengths) > 1 and lengths[0] * 100 > lengths[1] * (100 + CUE_EXCESS)
 
 
 def check_computer_science_task(text, count, where, errors):
@@ -165,7 +177,7 @@ def check_computer_science_task(text, count, where, errors):
         errors.append(f"{where}: the question does not say how many answers to give")
 
 
-def check_bank(path, root, errors, notes):
+def check_bank(path, root, kinds, inventory, errors, notes):
     relative = path.relative_to(root)
     where = str(relative)
     parts = relative.parts
@@ -173,14 +185,14 @@ def check_bank(path, root, errors, notes):
         errors.append(f"{where}: expected banks/<Module>/<Test>.json")
         return None
     module, stem = parts[0], path.stem
-    if module not in MODULE_BANKS:
+    if module not in {m for m, _ in inventory}:
         errors.append(f"{where}: unknown module {module!r}")
         return None
-    if stem not in KINDS:
-        errors.append(f"{where}: unknown bank kind {stem!r}")
+    if (module, stem) not in inventory:
+        errors.append(f"{where}: module {module} has no bank {stem}")
         return None
-    if stem not in owned_stems(module):
-        errors.append(f"{where}: module {module} has no test {stem}")
+    test, total = inventory[(module, stem)]
+    roles, _ = kinds[test]
 
     raw = path.read_bytes()
     if raw.startswith(b"\xef\xbb\xbf"):
@@ -202,11 +214,10 @@ def check_bank(path, root, errors, notes):
     if not isinstance(data, dict) or set(data) != {"module", "test", "records"}:
         errors.append(f"{where}: expected exactly the keys module, test, records")
         return None
-    test_names, record_size, total = KINDS[stem]
     if data["module"] != module:
         errors.append(f"{where}: module field {data['module']!r}, path says {module!r}")
-    if data["test"] not in test_names:
-        errors.append(f"{where}: test field {data['test']!r}, expected {test_names[0]!r}")
+    if data["test"] != test:
+        errors.append(f"{where}: test field {data['test']!r}, expected {test!r}")
 
     records = data["records"]
     if not isinstance(records, list):
@@ -217,11 +228,13 @@ def check_bank(path, root, errors, notes):
         if not isinstance(record, list) or not all(isinstance(s, str) for s in record):
             errors.append(f"{where}: record {number} is not a list of strings")
             return None
-        if len(record) != record_size:
-            errors.append(f"{where}: record {number} has {len(record)} strings, expected {record_size}")
+        if len(record) != len(roles):
+            errors.append(f"{where}: record {number} has {len(record)} strings, expected {len(roles)}")
         strings += record
     if len(strings) != total:
         errors.append(f"{where}: {len(strings)} strings, expected {total}")
+    # The role of each string of the records of the right size.
+    whole = [(number, record) for number, record in enumerate(records, 1) if len(record) == len(roles)]
 
     for number, record in enumerate(records, 1):
         for position, string in enumerate(record):
@@ -238,37 +251,40 @@ def check_bank(path, root, errors, notes):
                 errors.append(f"{spot}: leading or trailing blank or line break")
             if "  " in string:
                 errors.append(f"{spot}: double blank")
-            problem = line_break_problem(string, stem == "ComputerScience" and position == 1)
+            for word in mixed_script_words(string):
+                latin = "".join(LATIN.findall(word))
+                errors.append(f"{spot}: the word {word!r} mixes Cyrillic and Latin letters (Latin {latin!r})")
+            is_task = position < len(roles) and roles[position] == TASK
+            problem = line_break_problem(string, is_task)
             if problem:
                 errors.append(f"{spot}: {problem}")
 
-    codes = expected_codes(module, stem)
+    codes = expected_codes(module, test)
     if codes is not None:
         found = [record[0] for record in records if record]
         if found != codes:
             errors.append(f"{where}: codes {found}, expected {codes}")
 
-    texts = []  # (record number, string) of every text that must be unique
-    if stem == "ComputerScience":
-        for number, record in enumerate(records, 1):
-            if len(record) != 3:
-                continue
+    if OPTION_COUNT in roles:
+        count_role, task_role = roles.index(OPTION_COUNT), roles.index(TASK)
+        for number, record in whole:
             spot = f"{where}: record {number}"
-            if record[2] != "3":
-                errors.append(f"{spot}: option count {record[2]!r}, expected '3'")
-            elif record[1]:
-                check_computer_science_task(record[1], int(record[2]), spot, errors)
+            if record[count_role] != TASK_OPTIONS:
+                errors.append(f"{spot}: option count {record[count_role]!r}, expected {TASK_OPTIONS!r}")
+            else:
+                check_computer_science_task(record[task_role], int(TASK_OPTIONS), spot, errors)
+
+    texts = []  # (record number, string) of every text that must be unique
+    if TASK in roles:
+        task_role = roles.index(TASK)
+        unique = whole
         if module == "UDODTeacher":
             if len(records) == 4 and records[2:] != records[:2]:
                 errors.append(f"{where}: the second variant block must repeat the first")
-            texts = [(n, r[1]) for n, r in enumerate(records[:2], 1) if len(r) > 1]
-        else:
-            texts = [(n, r[1]) for n, r in enumerate(records, 1) if len(r) > 1]
-    elif codes is not None:
-        # Coded kinds: everything but the code must be unique.
-        texts = [(n, s) for n, r in enumerate(records, 1) for s in r[1:]]
+            unique = whole[: len(whole) // 2]
+        texts = [(n, r[task_role]) for n, r in unique]
     else:
-        texts = [(n, s) for n, r in enumerate(records, 1) for s in r]
+        texts = [(n, s) for n, r in whole for role, s in zip(roles, r) if role != CODE]
     seen = {}
     for number, string in texts:
         if string in seen:
@@ -276,17 +292,30 @@ def check_bank(path, root, errors, notes):
         else:
             seen[string] = number
 
-    if stem == "Professional" and module in ABBREVIATION:
+    alternatives = [i for i, role in enumerate(roles) if role in ALTERNATIVE_ROLES]
+    cue = ""
+    if len(alternatives) > 1 and whole:
+        cued = [n for n, r in whole if gives_length_cue([r[i] for i in alternatives])]
+        share = f"{len(cued)} of {len(whole)} records ({len(cued) / len(whole):.0%})"
+        cue = f", longest alternative over {CUE_EXCESS}% longer than the next in {share}"
+        if len(cued) * 100 > len(whole) * CUE_SHARE:
+            errors.append(
+                f"{where}: the longest alternative is more than {CUE_EXCESS}% longer than the next "
+                f"in {share[:-1]}, at most {CUE_SHARE}% allowed): records {', '.join(map(str, cued))}"
+            )
+
+    if test == "Professional" and module in ABBREVIATION:
         own = ABBREVIATION[module]
-        questions = " ".join(r[1] for r in records if len(r) > 1)
-        body = " ".join(s for r in records for s in r[1:])
+        question_role = roles.index("question")
+        questions = " ".join(r[question_role] for _, r in whole)
+        body = " ".join(s for _, r in whole for role, s in zip(roles, r) if role != CODE)
         if not re.search(rf"(?<!\w){own}(?!\w)", questions):
             errors.append(f"{where}: no question uses the abbreviation {own}")
         for other in set(ABBREVIATION.values()) - {own}:
             if re.search(rf"(?<!\w){other}(?!\w)", body):
                 errors.append(f"{where}: uses {other}, but its hint explains {own}")
 
-    notes.append(f"{where}: {len(records)} records, {len(strings)} strings")
+    notes.append(f"{where}: {len(records)} records, {len(strings)} strings{cue}")
     return module, stem, data
 
 
@@ -296,10 +325,12 @@ def main(argv):
     if arguments:
         root = Path(arguments[0])
     else:
-        root = Path(__file__).resolve().parent.parent / "src" / "catalogue" / "banks"
+        root = SOURCE / "catalogue" / "banks"
     if not root.is_dir():
         print(f"no banks folder at {root}")
         return 1
+    kinds = load_kinds()
+    inventory = load_inventory(kinds)
 
     errors, notes = [], []
     found = {}
@@ -309,27 +340,20 @@ def main(argv):
         if path.suffix != ".json":
             errors.append(f"{path.relative_to(root)}: not a bank file")
             continue
-        checked = check_bank(path, root, errors, notes)
+        checked = check_bank(path, root, kinds, inventory, errors, notes)
         if checked:
             module, stem, data = checked
             found[(module, stem)] = data
 
-    missing = []
-    for module, entries in MODULE_BANKS.items():
-        for entry in entries:
-            stems = entry if isinstance(entry, tuple) else (entry,)
-            present = [s for s in stems if (module, s) in found]
-            if not present:
-                missing.append(f"{module}/{stems[0]}.json")
-            elif len(present) > 1:
-                errors.append(f"{module}: shared bank filed twice: {present}")
+    missing = [f"{module}/{stem}.json" for module, stem in inventory if (module, stem) not in found]
 
-    self_rates = {m: d["records"] for (m, s), d in found.items() if s == "SelfRate"}
+    self_rates = {m: d["records"] for (m, s), d in found.items() if s == file_stem("Self rate")}
     if len(set(json.dumps(r, ensure_ascii=False) for r in self_rates.values())) > 1:
         errors.append("SelfRate: the banks of the positions differ; they hold the same rating points")
 
     for note in notes:
-        print("ok   " + note if not any(e.startswith(note.split(":")[0] + ":") for e in errors) else "FAIL " + note)
+        failed = any(e.startswith(note.split(":")[0] + ":") for e in errors)
+        print(("FAIL " if failed else "ok   ") + note)
     if missing:
         label = "FAIL missing: " if require_all else "not yet present: "
         print(label + ", ".join(missing))

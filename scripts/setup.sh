@@ -1,16 +1,21 @@
 #!/bin/sh
 # Installs the Debian packages the program needs to build, run and be
 # tested, and only those that are missing. Extra package groups can be named:
-#   scripts/setup.sh          building, running and testing
+#   scripts/setup.sh          building, running and testing (the install
+#                             and package checks included)
+#   scripts/setup.sh shots    also what scripts/screenshots.sh draws with
 #   scripts/setup.sh bench    also what the benchmarks measure against
 set -eu
 
 packages="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-qt6-translations-l10n fonts-liberation2 fonts-dejavu-core"
+qt6-translations-l10n fonts-liberation2 fonts-dejavu-core
+g++-mingw-w64-x86-64 desktop-file-utils appstream lintian dpkg-dev file xvfb xauth xdotool x11-utils"
 for group in "$@"; do
     case "$group" in
     bench) packages="$packages libxml2-utils xvfb xdotool x11-utils time" ;;
     fuzz) packages="$packages clang libclang-rt-dev" ;;
+    lint) packages="$packages clang-format clang-tidy" ;;
+    shots) packages="$packages imagemagick x11-xkb-utils" ;;
     *) echo "setup.sh: unknown package group '$group'" >&2; exit 2 ;;
     esac
 done

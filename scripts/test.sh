@@ -9,9 +9,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 
 echo "== normal build (build/)"
-"$root/scripts/build.sh" "$root/build"
+"$root/scripts/build.sh" "$root/build" -DATTESTATION_WERROR=ON
 (cd "$root/build" && ctest --output-on-failure --parallel "$(nproc)")
 
 echo "== sanitizer build (build-asan/)"
-"$root/scripts/build.sh" "$root/build-asan" -DATTESTATION_SANITIZE=ON -DATTESTATION_BUILD_BENCH=OFF
+"$root/scripts/build.sh" "$root/build-asan" -DATTESTATION_SANITIZE=ON -DATTESTATION_BUILD_BENCH=OFF -DATTESTATION_WERROR=ON
 (cd "$root/build-asan" && ctest --output-on-failure --parallel "$(nproc)")

@@ -49,8 +49,8 @@ private slots:
         QCOMPARE(banks.Count(), 43);
     }
 
-    // For comparison: Qt's own parser taking the strings out of the same
-    // files, without any checks.
+    // For comparison: Qt's parser alone taking the strings out of the same
+    // files, without the loader's checks.
     void qtJsonParserOnTheSameBanks()
     {
         QVERIFY(LoadItemBanks().isEmpty()); // makes the resources available
@@ -66,7 +66,8 @@ private slots:
         QBENCHMARK
         {
             for (const QByteArray& data : files) {
-                const QJsonArray records = QJsonDocument::fromJson(data).object().value("records").toArray();
+                const QJsonArray records =
+                    QJsonDocument::fromJson(data).object().value(QLatin1String("records")).toArray();
                 for (const QJsonValue& record : records) {
                     for (const QJsonValue& text : record.toArray())
                         strings += text.toString().size();

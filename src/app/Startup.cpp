@@ -23,10 +23,7 @@
 class SplashHandOver : public ISplashHost
 {
 public:
-    SplashHandOver(TMainForm& mainWindow, const TPersonChoiceForm& personChoiceDialog)
-        : mainForm(mainWindow), personChoice(personChoiceDialog)
-    {
-    }
+    SplashHandOver(TMainForm& main, const TPersonChoiceForm& choice) : mainForm(main), personChoice(choice) {}
 
     void OfferResume() override { mainForm.OfferResume(); }
 
@@ -67,7 +64,7 @@ namespace {
 class ExposeWaiter : public QObject
 {
 public:
-    explicit ExposeWaiter(QWindow* window) : window(window) {}
+    explicit ExposeWaiter(QWindow* shown) : window(shown) {}
 
     void Wait()
     {

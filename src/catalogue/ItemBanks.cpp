@@ -1,8 +1,11 @@
 #include "ItemBanks.h"
 
-#include "JsonReader.h"
+#include "TestKinds.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QResource>
 
 #include <utility>
@@ -26,33 +29,34 @@ struct TBankEntry
     int Length;
 };
 
+// The banks of BankInventory.json, each with the length its test kind and
+// the items per bank give it. The list is part of the program and its tests
+// read it; one that names a test of no kind is a fault of the build itself.
+QList<TBankEntry> ReadBankInventory()
+{
+    QFile file(u":/BankInventory.json"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("The list of item banks (:/BankInventory.json) is not among the resources");
+    const QJsonObject inventory = QJsonDocument::fromJson(file.readAll()).object();
+    const int itemsPerBank = inventory.value("itemsPerBank"_L1).toInt();
+    QList<TBankEntry> entries;
+    for (const QJsonValue& module : inventory.value("modules"_L1).toArray()) {
+        const QString name = module["module"_L1].toString();
+        for (const QJsonValue& test : module["tests"_L1].toArray()) {
+            const TTestKind* kind = FindTestKind(test.toString());
+            if (!kind)
+                qFatal("The list of item banks names a test of no kind: %s", qPrintable(test.toString()));
+            entries.append({name, kind->Name, kind->StringsPerItem() * itemsPerBank});
+        }
+    }
+    if (entries.isEmpty() || itemsPerBank < 1)
+        qFatal("The list of item banks (:/BankInventory.json) is broken");
+    return entries;
+}
+
 const QList<TBankEntry>& BankInventory()
 {
-    static const QList<TBankEntry> inventory = [] {
-        QList<TBankEntry> entries{
-            {u"TeacherCommon"_s, u"Psychology 2"_s, 8}, {u"SchoolManager"_s, u"Professional"_s, 40},
-            {u"SchoolManager"_s, u"DSH-1"_s, 4},        {u"SchoolManager"_s, u"DSH-2"_s, 4},
-            {u"SchoolManager"_s, u"DSH-3"_s, 2},
-        };
-        const auto addTeacher = [&entries](const QString& module, bool hasPsychology3AndProblems) {
-            entries.append({module, u"Professional"_s, 40});
-            entries.append({module, u"Computer science"_s, 12});
-            entries.append({module, u"Lesson value"_s, 4});
-            entries.append({module, u"Psychology 1"_s, 2});
-            if (hasPsychology3AndProblems)
-                entries.append({module, u"Psychology 3"_s, 4});
-            entries.append({module, u"Educational process"_s, 4});
-            if (hasPsychology3AndProblems)
-                entries.append({module, u"Pedagogical problems"_s, 32});
-            entries.append({module, u"Self rate"_s, 2});
-        };
-        addTeacher(u"SchoolTeacher"_s, true);
-        addTeacher(u"DOUTeacher"_s, false);
-        addTeacher(u"UDODTeacher"_s, true);
-        addTeacher(u"UNPOTeacher"_s, true);
-        addTeacher(u"USPOTeacher"_s, true);
-        return entries;
-    }();
+    static const QList<TBankEntry> inventory = ReadBankInventory();
     return inventory;
 }
 
@@ -111,8 +115,7 @@ int LineOfPosition(const QByteArray& text, qsizetype position)
 }
 
 // Reads and checks one bank; returns the problem found, or the empty text.
-QString ReadBank(TJsonReader& reader, const QString& path, const TBankEntry& entry,
-                 TDynamicStringArray& items)
+QString ReadBank(const QString& path, const TBankEntry& entry, TDynamicStringArray& items)
 {
     // Banks among the resources are stored uncompressed and read in place.
     QByteArray data;
@@ -128,47 +131,51 @@ QString ReadBank(TJsonReader& reader, const QString& path, const TBankEntry& ent
         data = file.readAll();
     }
 
-    TJsonValue bank;
-    if (!reader.Read(data, bank))
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError)
         return u"текст не является правильным документом JSON в кодировке UTF-8 (ошибка в строке %1)"_s.arg(
-            LineOfPosition(data, reader.ErrorPosition()));
-    const TJsonValue* moduleField = bank.Member(u"module");
-    const TJsonValue* testField = bank.Member(u"test");
-    const TJsonValue* recordsField = bank.Member(u"records");
-    if (!bank.IsObject() || !moduleField || !moduleField->IsString() || !testField ||
-        !testField->IsString() || !recordsField || !recordsField->IsArray())
+            LineOfPosition(data, error.offset));
+    const QJsonObject bank = document.object();
+    const QJsonValue moduleField = bank.value("module"_L1);
+    const QJsonValue testField = bank.value("test"_L1);
+    const QJsonValue recordsField = bank.value("records"_L1);
+    if (!document.isObject() || !moduleField.isString() || !testField.isString() || !recordsField.isArray())
         return u"ожидается объект JSON с полями «module», «test» и «records»"_s;
 
-    if (moduleField->Text != entry.Module)
-        return u"поле «module» содержит «%1» вместо «%2»"_s.arg(moduleField->Text, entry.Module);
-    if (testField->Text != entry.Test)
-        return u"поле «test» содержит «%1» вместо «%2»"_s.arg(testField->Text, entry.Test);
+    if (moduleField.toString() != entry.Module)
+        return u"поле «module» содержит «%1» вместо «%2»"_s.arg(moduleField.toString(), entry.Module);
+    if (testField.toString() != entry.Test)
+        return u"поле «test» содержит «%1» вместо «%2»"_s.arg(testField.toString(), entry.Test);
 
-    const TRecordLayout layout = RecordLayout(entry.Test);
+    const TTestKind& kind = *FindTestKind(entry.Test);
+    // The frame counts a task's options by this number.
+    const int optionCountRole = kind.RoleIndex(OptionCountRoleName);
     TDynamicStringArray strings;
     strings.reserve(entry.Length);
     int number = 0;
-    for (const TJsonValue& record : recordsField->Elements) {
+    for (const QJsonValue& record : recordsField.toArray()) {
         ++number;
-        if (!record.IsArray())
+        if (!record.isArray())
             return u"запись %1 должна быть списком строк"_s.arg(number);
-        const int recordSize = static_cast<int>(record.Elements.size());
-        if (recordSize != layout.RecordSize)
+        const QJsonArray values = record.toArray();
+        const int recordSize = static_cast<int>(values.size());
+        if (recordSize != kind.RecordSize())
             return u"запись %1 содержит %2 вместо %3"_s.arg(number).arg(Strings(recordSize),
-                                                                        QString::number(layout.RecordSize));
+                                                                        QString::number(kind.RecordSize()));
         int role = 0;
-        for (const TJsonValue& value : record.Elements) {
+        for (const QJsonValue& value : values) {
             ++role;
-            if (!value.IsString())
+            if (!value.isString())
                 return u"строка %1 записи %2 не является текстом"_s.arg(role).arg(number);
-            if (value.Text.isEmpty())
+            QString text = value.toString();
+            if (text.isEmpty())
                 return u"строка %1 записи %2 пуста"_s.arg(role).arg(number);
-            strings.append(value.Text);
+            if (role - 1 == optionCountRole && !IsDecimalNumber(text))
+                return u"число вариантов ответа в записи %1 («%2») должно быть записано цифрами"_s.arg(number)
+                    .arg(text);
+            strings.append(std::move(text));
         }
-        // The computer-science frame counts its options by this number.
-        if (entry.Test == u"Computer science"_s && !IsDecimalNumber(strings.constLast()))
-            return u"число вариантов ответа в записи %1 («%2») должно быть записано цифрами"_s.arg(number)
-                .arg(strings.constLast());
     }
     if (strings.size() != entry.Length)
         return u"банк содержит %1 вместо %2"_s.arg(Strings(static_cast<int>(strings.size())),
@@ -199,22 +206,8 @@ void TItemBanks::Insert(const QString& module, const QString& test, TDynamicStri
 
 TRecordLayout RecordLayout(const QString& testName)
 {
-    static const QHash<QString, TRecordLayout> layouts{
-        {u"Professional"_s, {5, 4}},
-        {u"Computer science"_s, {3, 2}},
-        {u"Pedagogical problems"_s, {8, 2}},
-        {u"Psychology 2"_s, {4, 1}},
-        {u"DSH-4"_s, {4, 1}},
-        {u"Lesson value"_s, {2, 1}},
-        {u"Psychology 3"_s, {2, 1}},
-        {u"DSH-1"_s, {2, 1}},
-        {u"Educational process"_s, {2, 1}},
-        {u"DSH-2"_s, {2, 1}},
-        {u"Psychology 1"_s, {1, 1}},
-        {u"DSH-3"_s, {1, 1}},
-        {u"Self rate"_s, {1, 1}},
-    };
-    return layouts.value(testName);
+    const TTestKind* kind = FindTestKind(testName);
+    return kind ? TRecordLayout{kind->RecordSize(), kind->VariantCount} : TRecordLayout();
 }
 
 QString ItemBanksRoot()
@@ -231,11 +224,10 @@ QString LoadItemBanks(TItemBanks& banks, const QString& root)
 {
     InitialiseBankResources();
     TItemBanks loaded;
-    TJsonReader reader;
     for (const TBankEntry& entry : BankInventory()) {
         const QString path = ItemBankPath(root, entry.Module, entry.Test);
         TDynamicStringArray items;
-        const QString problem = ReadBank(reader, path, entry, items);
+        const QString problem = ReadBank(path, entry, items);
         if (!problem.isEmpty())
             return u"Ошибка в банке заданий «%1» (файл %2): %3."_s.arg(Key(entry.Module, entry.Test), path,
                                                                        problem);

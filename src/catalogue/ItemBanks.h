@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Commons.h"
+#include "TestKinds.h"
 
 #include <QHash>
 #include <QString>
@@ -11,12 +12,14 @@
 // without touching the code. They are all loaded and checked once at
 // start-up, before the catalogue is built.
 //
+// Which banks there are stands in BankInventory.json among the resources.
 // A bank file is UTF-8 JSON:
 //   {"module": "SchoolManager", "test": "Professional",
 //    "records": [["161", "question", "option 1", "option 2", "option 3"], ...]}
 // with the records in bank order (for kinds with variants: variant 1 of
-// every item, then variant 2, ...); each record holds the record size of its
-// test kind in non-empty strings, and the bank its fixed number of strings.
+// every item, then variant 2, ...); each record holds one non-empty string
+// per role of its test kind (TestKinds.h), and the bank a whole number of
+// items, as many as the inventory gives every bank.
 
 // The banks loaded so far, by module and test name.
 class TItemBanks
@@ -34,8 +37,8 @@ private:
     QHash<QString, TDynamicStringArray> Banks;
 };
 
-// The shape of the records of one test kind: r strings per record and k
-// variants per item.
+// The shape of the records of one test kind, from the table of kinds: r
+// strings per record and k variants per item.
 struct TRecordLayout
 {
     int RecordSize = 0;

@@ -8,7 +8,6 @@
 #include <QLabel>
 
 namespace {
-constexpr int RecordLength = 2;
 constexpr int PhraseARole = 0;
 constexpr int PhraseBRole = 1;
 } // namespace
@@ -40,7 +39,7 @@ void TPhraseFrame::AttachControls(TWrappingRadioButton* answer1, TWrappingRadioB
 
 void TPhraseFrame::Prepare()
 {
-    BindItems(RecordLength, 1);
+    BindItems();
     if (hint) {
         hint->setText(DisplayText(Test ? Test->Hint : QString()));
         FitLabelText(hint);

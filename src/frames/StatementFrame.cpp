@@ -23,7 +23,7 @@ TStatementFrame::~TStatementFrame() = default;
 
 void TStatementFrame::Prepare()
 {
-    BindItems(1, 1);
+    BindItems();
 }
 
 void TStatementFrame::ShowItem(int index)

@@ -4,7 +4,6 @@
 #include "ui_StimulusWordFrame.h"
 
 namespace {
-constexpr int RecordLength = 4;
 constexpr int WordRole = 0;
 constexpr int FirstCharacteristicRole = 1;
 } // namespace
@@ -25,7 +24,7 @@ QList<QAbstractButton*> TStimulusWordFrame::AnswerButtons() const
 
 void TStimulusWordFrame::Prepare()
 {
-    BindItems(RecordLength, 1);
+    BindItems();
 }
 
 void TStimulusWordFrame::ShowItem(int index)

@@ -1,5 +1,6 @@
 #include "TestBaseFrame.h"
 
+#include "TestKinds.h"
 #include "WindowLook.h"
 
 #include <QRandomGenerator>
@@ -80,22 +81,22 @@ void TTestFrame::BindArtifact(int count)
         Artifact->Variants.append(0);
 }
 
-void TTestFrame::DrawVariants(int variantCount)
+void TTestFrame::DrawVariants(int count)
 {
-    if (!Artifact || variantCount < 1)
+    if (!Artifact || count < 1)
         return;
     for (int& variant : Artifact->Variants) {
         if (variant == 0)
-            variant = static_cast<int>(VariantGenerator().bounded(1, variantCount + 1));
+            variant = static_cast<int>(VariantGenerator().bounded(1, count + 1));
     }
 }
 
-void TTestFrame::BindItems(int length, int variants)
+void TTestFrame::BindItems()
 {
-    recordLength = std::max(length, 1);
-    variantCount = std::max(variants, 1);
-    const int stringCount = Test ? static_cast<int>(Test->Items.size()) : 0;
-    itemCount = stringCount / (recordLength * variantCount);
+    const TTestKind* kind = Test ? FindTestKind(Test->Name) : nullptr;
+    recordLength = kind ? kind->RecordSize() : 1;
+    variantCount = kind ? kind->VariantCount : 1;
+    itemCount = kind ? static_cast<int>(Test->Items.size()) / kind->StringsPerItem() : 0;
     BindArtifact(itemCount);
     if (variantCount > 1)
         DrawVariants(variantCount);

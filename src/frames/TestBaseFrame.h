@@ -44,14 +44,15 @@ public:
     int ItemCount() const { return itemCount; }
 
 protected:
-    // Every zero entry of Artifact->Variants becomes a uniform draw of 1..k;
+    // Every zero entry of Artifact->Variants becomes a uniform draw of 1..count;
     // entries already drawn (or read from a file) stay.
-    void DrawVariants(int variantCount);
+    void DrawVariants(int count);
 
-    // What every kind's Prepare starts with: the item count from records of
-    // recordLength strings in variantCount blocks, the bound record, and the
-    // variant draw for the kinds with more than one block.
-    void BindItems(int recordLength, int variantCount);
+    // What every kind's Prepare starts with: the item count from the record
+    // layout of the kind that Test->Name selects (none for a name that
+    // selects no kind), the bound record, and the variant draw for the kinds
+    // with more than one variant block.
+    void BindItems();
 
     // Index in Test->Items where the record of item index begins, or -1 when
     // the index addresses no item (a record longer than the test). A stored

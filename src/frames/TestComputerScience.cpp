@@ -7,8 +7,6 @@
 #include <QTextEdit>
 
 namespace {
-constexpr int RecordLength = 3;
-constexpr int VariantCount = 2;
 // Roles in a record; string 0 is the task code, which is never shown.
 constexpr int TaskRole = 1;
 constexpr int OptionCountRole = 2;
@@ -41,7 +39,7 @@ TComputerScienceFrame::~TComputerScienceFrame() = default;
 
 void TComputerScienceFrame::Prepare()
 {
-    BindItems(RecordLength, VariantCount);
+    BindItems();
     if (!TaskView) {
         TaskView = CreateRichTextView(this, QStringLiteral("TaskView"), QRect(16, 55, 900, 440));
         setTabOrder(TaskView, ui->AnswersCheckListBox);

@@ -7,8 +7,6 @@
 #include <QTextEdit>
 
 namespace {
-constexpr int RecordLength = 8;
-constexpr int VariantCount = 2;
 // Roles in a record; string 0 is the problem code, which is never shown.
 constexpr int SituationRole = 1;
 constexpr int FirstActionRole = 2;
@@ -30,7 +28,7 @@ QList<QAbstractButton*> TPedagogicalProblemsFrame::AnswerButtons() const
 
 void TPedagogicalProblemsFrame::Prepare()
 {
-    BindItems(RecordLength, VariantCount);
+    BindItems();
     if (!SituationView) {
         SituationView = CreateRichTextView(this, QStringLiteral("SituationView"), QRect(16, 49, 897, 120));
         // The situation is read before the actions are chosen.

@@ -4,8 +4,6 @@
 #include "ui_TestProfessional.h"
 
 namespace {
-constexpr int RecordLength = 5;
-constexpr int VariantCount = 4;
 // Roles in a record; string 0 is the item code, which is never shown.
 constexpr int QuestionRole = 1;
 constexpr int FirstOptionRole = 2;
@@ -28,7 +26,7 @@ QList<QAbstractButton*> TProfessionalFrame::AnswerButtons() const
 
 void TProfessionalFrame::Prepare()
 {
-    BindItems(RecordLength, VariantCount);
+    BindItems();
     ui->Hint->setText(QStringLiteral("Используемое сокращение: ") +
                       DisplayText(Test ? Test->Hint : QString()));
 }

@@ -23,7 +23,7 @@ TSelfRateFrame::~TSelfRateFrame() = default;
 
 void TSelfRateFrame::Prepare()
 {
-    BindItems(1, 1);
+    BindItems();
 }
 
 void TSelfRateFrame::ShowItem(int index)

@@ -452,12 +452,12 @@ std::optional<QString> TMainForm::ChooseAnswerFilePath()
     const QString folder = AnswerStorage::AnswerFolderPath(*desktop);
     AnswerStorage::CreateFolder(folder);
 
-    TPersonalData data;
-    data.LastName = ui->LastNameEdit->text();
-    data.FirstName = ui->FirstNameEdit->text();
-    data.Patronymic = ui->PatronymicEdit->text();
-    data.Organization = ui->OrganizationEdit->text();
-    const QString fileName = AnswerStorage::AnswerFileName(data);
+    TPersonalData personal;
+    personal.LastName = ui->LastNameEdit->text();
+    personal.FirstName = ui->FirstNameEdit->text();
+    personal.Patronymic = ui->PatronymicEdit->text();
+    personal.Organization = ui->OrganizationEdit->text();
+    const QString fileName = AnswerStorage::AnswerFileName(personal);
     const QString path = QDir(folder).filePath(fileName);
     if (AnswerStorage::CanWriteFile(path))
         return path;
@@ -499,14 +499,14 @@ WriteResult TMainForm::WriteAnswerFile(const QString& path)
 {
     if (!currentPerson)
         return WriteResult::Failure(QStringLiteral("Нет аттестуемого, чьи ответы можно сохранить"));
-    TPersonalData data;
-    data.FirstName = ui->FirstNameEdit->text();
-    data.LastName = ui->LastNameEdit->text();
-    data.Patronymic = ui->PatronymicEdit->text();
-    data.Organization = ui->OrganizationEdit->text();
-    data.OrganizationCode = ui->OrganizationCodeEdit->text();
-    data.Category = ui->CategoryComboBox->currentText();
-    return AnswerFile::Write(path, data, *currentPerson);
+    TPersonalData personal;
+    personal.FirstName = ui->FirstNameEdit->text();
+    personal.LastName = ui->LastNameEdit->text();
+    personal.Patronymic = ui->PatronymicEdit->text();
+    personal.Organization = ui->OrganizationEdit->text();
+    personal.OrganizationCode = ui->OrganizationCodeEdit->text();
+    personal.Category = ui->CategoryComboBox->currentText();
+    return AnswerFile::Write(path, personal, *currentPerson);
 }
 
 void TMainForm::ReadAnswerFile(const QString& path)

@@ -4,6 +4,7 @@
 #include "ProgramTest.h"
 #include "TestBaseFrame.h"
 #include "TestFrames.h"
+#include "TestKinds.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -42,14 +43,12 @@ bool Shows(const QWidget& frame, const QString& text)
                        [&text](const QString& shown) { return shown.contains(text); });
 }
 
-// The text that identifies an item of the kind, in the record that starts at start.
-QString ItemText(const TTest& test, int start)
+// How a string of a record reads on screen. A task text lists its options on
+// lines of their own, which the frame shows as check list entries; its first
+// line is the question.
+QString ShownForm(const QString& string)
 {
-    const bool coded = test.Name == u"Professional"_s || test.Name == u"Computer science"_s ||
-                       test.Name == u"Pedagogical problems"_s;
-    QString text = DisplayText(test.Items.at(start + (coded ? 1 : 0)));
-    // A task text lists its options on lines of their own; its first line is the question.
-    return text.section(u'\n', 0, 0);
+    return DisplayText(string).section(u'\n', 0, 0);
 }
 
 } // namespace
@@ -70,6 +69,38 @@ private slots:
     }
     void init() { BuildCatalogue(ItemBanks()); }
     void cleanup() { ClearPositions(); }
+
+    // Every kind of the table has a frame, and every test of the catalogue a kind.
+    void everyKindHasAFrame()
+    {
+        QCOMPARE(TestKinds().size(), 13);
+        QWidget host;
+        for (const TTestKind& kind : TestKinds())
+            QVERIFY2(CreateTestFrame(kind.Name, &host), qPrintable(kind.Name));
+        for (const auto& position : Positions()) {
+            for (const auto& group : position->Groups) {
+                for (const auto& test : group->Tests)
+                    QVERIFY2(FindTestKind(test->Name), qPrintable(test->Name));
+            }
+        }
+    }
+
+    // The layout comes from the kind the test's name selects, never from the
+    // frame: a name that selects no kind (here only in letter case) has no items.
+    void nameOfNoKindGivesNoItems()
+    {
+        TPerson person(Positions().front()->Name);
+        TTest test(u"professional"_s, u"Тест"_s, QString(),
+                   ItemBanks().Bank(u"SchoolManager"_s, u"Professional"_s));
+        QWidget host;
+        TTestFrame* frame = CreateTestFrame(u"Professional"_s, &host);
+        frame->Person = &person;
+        frame->Test = &test;
+        frame->Prepare();
+        QCOMPARE(frame->ItemCount(), 0);
+        QVERIFY(frame->Artifact);
+        QCOMPARE(frame->Artifact->Answers.size(), 0);
+    }
 
     void everyTestShowsTwoItems_data()
     {
@@ -108,14 +139,30 @@ private slots:
         QCOMPARE(frame->Artifact->Code, shownTest.Name);
         QCOMPARE(frame->Artifact->Answers.size(), 2);
 
-        const TRecordLayout layout = RecordLayout(shownTest.Name);
+        // Every string of the record shows but the code, and the option count
+        // gives the number of entries to tick: the frame reads the record with
+        // the table's layout and roles.
+        const TTestKind* kind = FindTestKind(shownTest.Name);
+        QVERIFY(kind);
         for (int item = 0; item < 2; ++item) {
-            const int variant = layout.VariantCount > 1 ? frame->Artifact->Variants.at(item) : 1;
-            QVERIFY(variant >= 1 && variant <= layout.VariantCount);
+            const int variant = kind->VariantCount > 1 ? frame->Artifact->Variants.at(item) : 1;
+            QVERIFY(variant >= 1 && variant <= kind->VariantCount);
             frame->ShowItem(item);
-            const int start = layout.RecordSize * (2 * (variant - 1) + item);
-            const QString expected = ItemText(shownTest, start);
-            QVERIFY2(Shows(*frame, expected), qPrintable(expected));
+            const int start = kind->RecordSize() * (2 * (variant - 1) + item);
+            for (int role = 0; role < kind->RecordSize(); ++role) {
+                const QString& name = kind->Roles.at(role);
+                const QString string = shownTest.Items.at(start + role);
+                const QByteArray where = (name + u": "_s + string).toUtf8();
+                if (name == CodeRoleName) {
+                    QVERIFY2(!ShownTexts(*frame).contains(string), where.constData());
+                } else if (name == OptionCountRoleName) {
+                    const auto* entries = frame->findChild<QListWidget*>();
+                    QVERIFY(entries);
+                    QCOMPARE(QString::number(entries->count()), string);
+                } else {
+                    QVERIFY2(Shows(*frame, ShownForm(string)), where.constData());
+                }
+            }
         }
     }
 };

@@ -53,21 +53,8 @@ const QStringList TeacherModules{u"SchoolTeacher"_s, u"DOUTeacher"_s, u"UDODTeac
 
 int RecordSizeOf(const QString& test)
 {
-    static const QHash<QString, int> sizes{
-        {u"Professional"_s, 5},
-        {u"Computer science"_s, 3},
-        {u"Pedagogical problems"_s, 8},
-        {u"Psychology 2"_s, 4},
-        {u"Lesson value"_s, 2},
-        {u"Psychology 3"_s, 2},
-        {u"DSH-1"_s, 2},
-        {u"Educational process"_s, 2},
-        {u"DSH-2"_s, 2},
-        {u"Psychology 1"_s, 1},
-        {u"DSH-3"_s, 1},
-        {u"Self rate"_s, 1},
-    };
-    return sizes.value(test);
+    const TTestKind* kind = FindTestKind(test);
+    return kind ? kind->RecordSize() : 0;
 }
 
 // Every character that the Windows-1251 code page has beyond ASCII.
@@ -266,7 +253,7 @@ private slots:
             QString withoutPairs = text;
             withoutPairs.remove(u"\r\n"_s);
             QVERIFY2(!withoutPairs.contains(u'\r'), where.constData());
-            const bool isTaskText = test == u"Computer science"_s && index % recordSize == 1;
+            const bool isTaskText = FindTestKind(test)->Roles.at(index % recordSize) == u"task"_s;
             if (!isTaskText)
                 QVERIFY2(!withoutPairs.contains(u'\n'), where.constData());
         }
@@ -283,8 +270,7 @@ private slots:
         if (module == u"UDODTeacher"_s && test == u"Computer science"_s)
             items = items.mid(0, 6);
         const int recordSize = RecordSizeOf(test);
-        const bool coded =
-            test == u"Professional"_s || test == u"Computer science"_s || test == u"Pedagogical problems"_s;
+        const bool coded = FindTestKind(test)->RoleIndex(CodeRoleName) == 0;
 
         if (!coded && test != u"Psychology 2"_s) {
             // Statements, phrases and rating points: every string is an item text.
@@ -349,6 +335,9 @@ private slots:
         QTest::newRow("number for text")
             << u"number-for-text.json"_s << u"SchoolManager/DSH3.json"_s << u"SchoolManager/DSH-3"_s
             << u"строка 1 записи 2 не является текстом"_s;
+        QTest::newRow("Windows-1251 instead of UTF-8")
+            << u"windows-1251.json"_s << u"DOUTeacher/Psychology1.json"_s << u"DOUTeacher/Psychology 1"_s
+            << u"текст не является правильным документом JSON в кодировке UTF-8 (ошибка в строке 5)"_s;
         QTest::newRow("missing") << QString() << u"UNPOTeacher/Psychology3.json"_s
                                  << u"UNPOTeacher/Psychology 3"_s << u"файл не найден"_s;
     }
@@ -373,6 +362,23 @@ private slots:
         // A failed load leaves what was loaded before untouched.
         QCOMPARE(banks.Count(), 1);
         QCOMPARE(banks.Bank(u"Earlier"_s, u"Self rate"_s), QStringList{u"пункт"_s});
+    }
+
+    // A bank saved by an editor that writes a byte order mark before UTF-8
+    // text still loads, with the same strings.
+    void byteOrderMarkIsAccepted()
+    {
+        QTemporaryDir folder;
+        CopyTree(ItemBanksRoot(), folder.path());
+        QFile file(folder.filePath(u"SchoolManager/DSH1.json"_s));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray text = file.readAll();
+        QVERIFY(file.resize(0));
+        QVERIFY(file.write("\xEF\xBB\xBF" + text) == text.size() + 3);
+        file.close();
+        TItemBanks banks;
+        QCOMPARE(LoadItemBanks(banks, folder.path()), QString());
+        QCOMPARE(banks.Bank(u"SchoolManager"_s, u"DSH-1"_s), bank(u"SchoolManager"_s, u"DSH-1"_s));
     }
 
     void missingFolderNamesTheFirstBank()

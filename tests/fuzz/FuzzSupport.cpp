@@ -17,6 +17,25 @@ TPersonalData DataOf(const TPerson& person)
             person.Organization, person.OrganizationCode, person.Category};
 }
 
+// The reader's message for the file the writer makes of person: empty where
+// it must be read back, else the first personal text in the file's order
+// that cleaning leaves empty.
+QString ExpectedRefusal(const TPerson& person)
+{
+    const std::pair<const QString*, const char*> texts[] = {
+        {&person.FirstName, "first"},
+        {&person.LastName, "last"},
+        {&person.Patronymic, "patronymic"},
+        {&person.Organization, "organization"},
+    };
+    for (const auto& [text, element] : texts) {
+        if (KeepLettersAndDigits(*text).isEmpty())
+            return QStringLiteral("Неправильный формат файла данных: пустой тег \"%1\"")
+                .arg(QLatin1String(element));
+    }
+    return QString();
+}
+
 } // namespace
 
 void RegisterFuzzPositions()
@@ -44,13 +63,18 @@ QString CheckReadOutcome(const AnswerFile::ReadResult& read)
             if (artifact->Answers.size() != artifact->Variants.size())
                 return QStringLiteral("answers and variants of \"%1\" differ in length").arg(artifact->Code);
         }
-        // The writer cleans the personal texts, so the file it writes of a
-        // person read may be refused (an organization of punctuation only);
-        // once read, it must come back as it was.
         const QByteArray written = AnswerFile::Contents(DataOf(*person), *person);
         const AnswerFile::ReadResult again = AnswerFile::Parse(written);
-        if (again.Persons.size() != 1)
+        // The writer cleans the personal texts; one cleaned to nothing is
+        // written as an empty element, which the reader refuses by name.
+        const QString expected = ExpectedRefusal(*person);
+        if (again.Error != expected)
+            return QStringLiteral("a written file reads back with \"%1\" instead of \"%2\":\n%3")
+                .arg(again.Error, expected, QString::fromUtf8(written));
+        if (!expected.isEmpty())
             continue;
+        if (again.Persons.size() != 1)
+            return QStringLiteral("a written file reads back as %1 persons").arg(again.Persons.size());
         const QByteArray rewritten =
             AnswerFile::Contents(DataOf(*again.Persons.front()), *again.Persons.front());
         if (rewritten != written)

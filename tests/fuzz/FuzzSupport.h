@@ -9,5 +9,6 @@ void RegisterFuzzPositions();
 
 // Empty when the outcome is sound: either persons and no message, or a
 // message of the reader and no persons; and every person read, written
-// again, reads back to the very same bytes. Otherwise what is wrong.
+// again, is read again to the very same bytes (or refused with the message
+// for the personal text that cleaning left empty). Otherwise what is wrong.
 QString CheckReadOutcome(const AnswerFile::ReadResult& read);

@@ -6,9 +6,10 @@
 #include <QFile>
 #include <QtTest>
 
-// Every seed of the fuzzing corpus and every input the fuzzer ever found
-// faulty, read again on each build: the reader must give persons or its
-// message, quickly, and what it read must survive a write.
+// Every seed of the fuzzing corpus (the writer's own files and the reader's
+// fixtures) and every input the fuzzer ever found faulty, read again on each
+// build: the reader must give persons or its message, quickly, and what it
+// read must survive a write.
 class FuzzCorpusTest : public QObject
 {
     Q_OBJECT
@@ -20,19 +21,24 @@ private slots:
     void foldersAreThere()
     {
         const QDir corpus(QStringLiteral(TEST_SOURCE_DIR "/corpus"));
-        // The writer's own files, the reader's fixtures and the files the
-        // fuzzer kept.
-        QVERIFY2(corpus.entryList(QDir::Files).size() >= 60, qPrintable(corpus.path()));
+        QVERIFY2(corpus.entryList(QDir::Files).size() >= 20, qPrintable(corpus.path()));
+        const QDir fixtures(QStringLiteral(FIXTURES_DIR));
+        QVERIFY2(fixtures.entryList(QDir::Files).size() >= 59, qPrintable(fixtures.path()));
         QVERIFY(QDir(QStringLiteral(TEST_SOURCE_DIR "/regressions")).exists());
     }
 
     void readsEveryFile_data()
     {
         QTest::addColumn<QString>("path");
-        for (const char* folder : {"corpus", "regressions"}) {
-            const QDir dir(QStringLiteral(TEST_SOURCE_DIR "/") + QLatin1String(folder));
+        const std::pair<const char*, QString> folders[] = {
+            {"corpus", QStringLiteral(TEST_SOURCE_DIR "/corpus")},
+            {"fixtures", QStringLiteral(FIXTURES_DIR)},
+            {"regressions", QStringLiteral(TEST_SOURCE_DIR "/regressions")},
+        };
+        for (const auto& [tag, path] : folders) {
+            const QDir dir(path);
             for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
-                QTest::newRow(qPrintable(QLatin1String(folder) + u'/' + name)) << dir.filePath(name);
+                QTest::newRow(qPrintable(QLatin1String(tag) + u'/' + name)) << dir.filePath(name);
         }
     }
     void readsEveryFile()

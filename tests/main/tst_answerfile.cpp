@@ -1,5 +1,7 @@
 #include "AnswerFile.h"
+#include "PeakMemory.h"
 #include "ProgramTest.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -7,15 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstring>
-
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <malloc.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -28,20 +25,6 @@ const QString Additional = "Педагог дополнительного обр
 QString Fixture(const QString& name)
 {
     return QStringLiteral(TEST_SOURCE_DIR "/fixtures/") + name;
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 std::unique_ptr<TArtifact> Artifact(const QString& code, const QStringList& answers,
@@ -74,50 +57,6 @@ QString Summary(const std::vector<std::unique_ptr<TPerson>>& persons)
         lines << parts.join('|');
     }
     return lines.join('\n');
-}
-
-long StatusKilobytes(const char* field)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(std::strlen(field))).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-// Peak memory, in bytes, that work adds to the process. Measured in a child
-// with the peak reset and the heap trimmed first, so that neither what this
-// process already holds nor earlier cases count; -1 where the system cannot
-// tell.
-template <typename Work> long PeakGrowth(Work work)
-{
-    int channel[2];
-    if (pipe(channel) != 0)
-        return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        malloc_trim(0);
-        long growth = -1;
-        const int clear = ::open("/proc/self/clear_refs", O_WRONLY);
-        if (clear >= 0 && ::write(clear, "5", 1) == 1) {
-            const long before = StatusKilobytes("VmRSS:");
-            work();
-            growth = (StatusKilobytes("VmHWM:") - before) * 1024;
-        }
-        [[maybe_unused]] const auto written = ::write(channel[1], &growth, sizeof growth);
-        _exit(0);
-    }
-    ::close(channel[1]);
-    long growth = -1;
-    if (::read(channel[0], &growth, sizeof growth) != sizeof growth)
-        growth = -1;
-    ::close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return growth;
 }
 
 // Sets or clears the immutable attribute, which stops even root from
@@ -331,6 +270,9 @@ private slots:
             << "second-no-patronymic.xml" << format + "не указано отчество аттестуемого";
         QTest::newRow("no organization") << "no-organization.xml" << format + "не указана организация";
         QTest::newRow("no position") << "no-position.xml" << format + "не указана должность аттестуемого";
+        // The organization is checked before the position.
+        QTest::newRow("no position, no organization")
+            << "no-position-no-organization.xml" << format + "не указана организация";
         QTest::newRow("no category") << "no-category.xml" << format + "не указана категория";
         QTest::newRow("position with a trailing blank")
             << "position-trailing-blank.xml" << format + "неизвестная должность \"" + Teacher + " \"";
@@ -458,10 +400,8 @@ private slots:
                                                   << "plain.txt";
         QTest::newRow("target is a folder") << "folder"
                                             << "folder/inside.xml";
-        // The file fits the system's name limit, the name it is renamed from
-        // does not: the failure comes at the very end.
-        QTest::newRow("no room for the temporary name")
-            << QString(250, 'a') + ".xml" << QString(250, 'a') + ".xml";
+        QTest::newRow("name beyond the system's limit") << QString(252, 'a') + ".xml"
+                                                        << "";
         QTest::newRow("folder is immutable") << "locked/answers.xml"
                                              << "locked/answers.xml";
     }
@@ -514,17 +454,36 @@ private slots:
         QCOMPARE(after, before);
     }
 
+    // The new file takes the earlier one's place whole, readable by its owner
+    // only, and nothing else is left in the folder; also for a name as long
+    // as names can be, whose temporary file must fit as well.
+    void writeReplacesAnEarlierFileWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("short name") << "answers.xml";
+        const QString longest = QString(125, QChar(u'Ш')) + "a.xml";
+        QCOMPARE(longest.toUtf8().size(), 255);
+        QTest::newRow("255 bytes") << longest;
+    }
     void writeReplacesAnEarlierFileWhole()
     {
+        QFETCH(QString, name);
         QTemporaryDir folder;
-        const QString path = folder.filePath("answers.xml");
+        const QString path = folder.filePath(name);
         QVERIFY(WriteBytes(path, QByteArray(100000, 'x')));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
         TPerson person(Director);
         const TPersonalData data{"Иван", "Петров", "Сергеевич", "Школа", "", "Высшая"};
-        QVERIFY(AnswerFile::Write(path, data, person).Succeeded);
+        const WriteResult result = AnswerFile::Write(path, data, person);
+        QVERIFY2(result.Succeeded, qPrintable(result.ErrorDescription));
         QCOMPARE(FileBytes(path), AnswerFile::Contents(data, person));
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-                 QStringList{"answers.xml"});
+                 QStringList{name});
+        struct stat status
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, mode_t(0600));
     }
 
     void readAfterRefusalStillWrites()
@@ -664,7 +623,7 @@ private slots:
 #ifdef __SANITIZE_ADDRESS__
         QSKIP("the address sanitizer's own bookkeeping hides what the reader takes");
 #endif
-        const long growth = PeakGrowth([&contents] { AnswerFile::Parse(contents); });
+        const long growth = PeakMemoryGrowth([&contents] { AnswerFile::Parse(contents); });
         if (growth < 0)
             QSKIP("this system cannot measure the peak memory of a process");
         QVERIFY2(growth < 10 * contents.size() + (4 << 20),

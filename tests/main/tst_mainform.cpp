@@ -249,7 +249,6 @@ private slots:
     void saveWithUnansweredItem();
     void answerFolderNotWritable_data();
     void answerFolderNotWritable();
-    void writeFails();
     void desktopMissing();
     void resume_data();
     void resume();
@@ -706,7 +705,8 @@ void TestMainForm::reset()
     // the empty text, not to the earlier name.
     type(w.edit("LastNameEdit"), QStringLiteral("-"));
     QCOMPARE(w.edit("LastNameEdit")->text(), QString());
-    QCOMPARE(w.dialogs.texts().last(), QStringLiteral("Вводите фамилию, имя и отчество только русскими буквами!"));
+    QCOMPARE(w.dialogs.texts().last(),
+             QStringLiteral("Вводите фамилию, имя и отчество только русскими буквами!"));
 }
 
 void TestMainForm::closing_data()
@@ -886,40 +886,6 @@ void TestMainForm::answerFolderNotWritable()
     QVERIFY(w.inContinueMode());
     QCOMPARE(w.edit("LastNameEdit")->text(), QStringLiteral("Иванов"));
     QCOMPARE(readFile(autoSavePath()), QByteArray("earlier state"));
-}
-
-void TestMainForm::writeFails()
-{
-    // A file name of 250 bytes can be created, but the system cannot put a
-    // new file in its place: the temporary name beside it is too long. The
-    // answer file of the same name from an earlier save must survive.
-    const QString organization(206, QLatin1Char('A'));
-    const QString fileName = organization + QStringLiteral(". Иванов Иван Иванович.xml");
-    QCOMPARE(fileName.toUtf8().size(), 250);
-    const QString path = answerFolder() + QLatin1Char('/') + fileName;
-    QDir().mkpath(answerFolder());
-    writeFile(path, "earlier answers");
-    {
-        QSaveFile probe(path);
-        const bool replaced = probe.open(QIODevice::WriteOnly) && probe.write("x") == 1 && probe.commit();
-        if (replaced)
-            QSKIP("This file system replaces a file of a 250-byte name; no write failure to provoke");
-    }
-    QCOMPARE(readFile(path), QByteArray("earlier answers"));
-    writeFile(autoSavePath(), "earlier state");
-
-    Window w;
-    w.fill(QStringLiteral("Иванов"), QStringLiteral("Иван"), QStringLiteral("Иванович"), organization);
-    w.start();
-    w.form.ShowMainWindow();
-    QTest::mouseClick(w.button("SaveButton"), Qt::LeftButton);
-
-    QCOMPARE(w.dialogs.texts(), QStringList{QStringLiteral("Невозможно сохранить ответы в файл: ") + path});
-    QCOMPARE(readFile(path), QByteArray("earlier answers"));
-    QCOMPARE(QDir(answerFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{fileName});
-    QCOMPARE(readFile(autoSavePath()), QByteArray("earlier state"));
-    QVERIFY(w.inContinueMode());
-    QCOMPARE(w.edit("OrganizationEdit")->text(), organization);
 }
 
 void TestMainForm::desktopMissing()

@@ -140,9 +140,9 @@ void TestMainRoad::wholeRoad()
     ScriptedDialogs dialogs;
     TMainForm form;
     TTestForm testing(form);
-    TPersonChoiceForm choice;
-    choice.AttachMainWindow(&form);
-    form.AttachWindows(&testing, &choice);
+    TPersonChoiceForm personChoice;
+    personChoice.AttachMainWindow(&form);
+    form.AttachWindows(&testing, &personChoice);
     // Fixed variants for the file to compare with.
     SeedVariantGenerator(20261222);
     form.ShowMainWindow();

@@ -71,7 +71,8 @@ private slots:
     {
         auto group = std::make_unique<TTestGroup>("Qualities", "Caption", "Hint\rline");
         QVERIFY(group->Tests.empty());
-        auto test = std::make_unique<TTest>("DSH-1", "ДШ-1а", "hint", TDynamicStringArray{"а", "б", "в", "г"});
+        auto test =
+            std::make_unique<TTest>("DSH-1", "ДШ-1а", "hint", TDynamicStringArray{"а", "б", "в", "г"});
         TTest* raw = test.get();
         group->AddTest(std::move(test));
         group->AddTest(std::make_unique<TTest>("DSH-2", "ДШ-2а", QString(), TDynamicStringArray{}));
@@ -109,7 +110,8 @@ private slots:
         TPerson person("Педагог");
         QCOMPARE(person.Position, &position);
         QVERIFY(person.FirstName.isEmpty() && person.LastName.isEmpty() && person.Patronymic.isEmpty());
-        QVERIFY(person.Organization.isEmpty() && person.OrganizationCode.isEmpty() && person.Category.isEmpty());
+        QVERIFY(person.Organization.isEmpty() && person.OrganizationCode.isEmpty() &&
+                person.Category.isEmpty());
         QVERIFY(person.Artifacts.empty());
 
         QCOMPARE(person.AddArtifact(std::make_unique<TArtifact>("A", 1)), 0);
@@ -127,11 +129,16 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("lone CR") << "a\rb" << "a\nb";
-        QTest::newRow("blank line") << "a\r\rb" << "a\n\nb";
-        QTest::newRow("CR LF is one break") << "a\r\nb" << "a\nb";
-        QTest::newRow("LF stays") << "a\nb" << "a\nb";
-        QTest::newRow("no break") << "abc" << "abc";
+        QTest::newRow("lone CR") << "a\rb"
+                                 << "a\nb";
+        QTest::newRow("blank line") << "a\r\rb"
+                                    << "a\n\nb";
+        QTest::newRow("CR LF is one break") << "a\r\nb"
+                                            << "a\nb";
+        QTest::newRow("LF stays") << "a\nb"
+                                  << "a\nb";
+        QTest::newRow("no break") << "abc"
+                                  << "abc";
     }
     void displayTextBreaksLinesAtCarriageReturns()
     {

@@ -8,8 +8,8 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-TMountedFolder::TMountedFolder(const QString& folder, qint64 size)
-    : folder(folder), options("size=" + QByteArray::number(size) + ",mode=0755")
+TMountedFolder::TMountedFolder(const QString& path, qint64 size)
+    : folder(path), options("size=" + QByteArray::number(size) + ",mode=0755")
 {
     if (::geteuid() != 0) {
         reason = QStringLiteral("mounting a file system needs root");

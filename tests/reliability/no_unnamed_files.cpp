@@ -1,6 +1,6 @@
 // Preloaded into the auto-save writer by the kill test: makes every attempt
 // to open a file without a name (O_TMPFILE) fail as on a file system that
-// does not have them, so QSaveFile falls back to a named temporary file.
+// does not have them, so a writer that relied on them would show it.
 #include <cerrno>
 #include <cstdarg>
 #include <dlfcn.h>

@@ -1,6 +1,8 @@
+#include "DurableSave.h"
 #include "FullTesting.h"
 #include "MountedFolder.h"
 #include "ProgramTest.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,18 +21,6 @@
 namespace {
 
 const QString WriterPath = QStringLiteral(TEST_BINARY_DIR "/autosave_writer");
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System,
-                                  QDir::Name);
-}
 
 // What one run of the writer printed before it ended.
 struct TRun
@@ -103,7 +93,9 @@ private slots:
     void killedWritesLeaveACompleteFile_data()
     {
         QTest::addColumn<bool>("onTmpfs");
-        QTest::addColumn<bool>("namedTemporaryFiles"); // as where files without a name cannot be made
+        // As where files without a name cannot be made: the writer never
+        // relies on them.
+        QTest::addColumn<bool>("namedTemporaryFiles");
         QTest::addColumn<QString>("fileName");
         const QString autoSave = QStringLiteral("Evaluation.tmp");
         QTest::newRow("auto-save, temporary folder") << false << false << autoSave;
@@ -152,8 +144,9 @@ private slots:
         QRandomGenerator random(seed);
         const int kills =
             qEnvironmentVariableIsSet("KILL_COUNT") ? qEnvironmentVariableIntValue("KILL_COUNT") : 300;
-        const QRegularExpression temporaryName('^' + QRegularExpression::escape(fileName) +
-                                               "\\.[A-Za-z]{6}$");
+        // The program's own temporary name for this file and nothing else.
+        const QRegularExpression temporaryName(
+            '^' + QRegularExpression::escape(TemporaryNamePrefix(fileName)) + "[A-Za-z0-9]{6}$");
         int intact = 0, straysSeen = 0;
         QStringList faults, earlierStrays;
         for (int kill = 0; kill < kills && faults.size() < 10; ++kill) {

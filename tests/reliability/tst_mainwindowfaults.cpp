@@ -8,6 +8,7 @@
 #include "PersonChoice.h"
 #include "ProgramTest.h"
 #include "ScriptedDialogs.h"
+#include "TestFiles.h"
 #include "TestUnit.h"
 
 #include <QAbstractItemView>
@@ -32,58 +33,16 @@ const QString Saved = QStringLiteral("Файл с ответами успешн�
 const QString WriteFailed = QStringLiteral("Невозможно сохранить ответы в файл: ");
 const QString ChosenNotWritable = QStringLiteral("Невозможно сохранить ответы в Файл: ");
 const QString AnswerFileName = QStringLiteral("МОУСОШ5. Иванов Иван Иванович.xml");
+// A usual school name, far too long for a file name with the person's names.
+const QString LongSchoolName =
+    QStringLiteral("Муниципальное бюджетное общеобразовательное учреждение средняя общеобразовательная "
+                   "школа № 12 с углублённым изучением отдельных предметов");
 const QString XmlMessage =
     QStringLiteral("Неправильный формат файла данных: файл не соответствует стандарту XML");
 
 QString Desktop()
 {
     return QDir::homePath() + QStringLiteral("/Desktop");
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QMap<QString, QByteArray> Snapshot(const QString& root)
-{
-    QMap<QString, QByteArray> entries;
-    const auto list = [&](auto& self, const QString& folder) -> void {
-        for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries |
-                                                                 QDir::Hidden | QDir::System)) {
-            if (entry.isDir() && !entry.isSymLink()) {
-                entries.insert(entry.filePath() + u'/', QByteArray());
-                self(self, entry.filePath());
-            } else {
-                entries.insert(entry.filePath(), FileBytes(entry.filePath()));
-            }
-        }
-    };
-    list(list, root);
-    return entries;
-}
-
-bool FillUp(const QString& folder)
-{
-    const int descriptor =
-        ::open(QFile::encodeName(QDir(folder).filePath("filler")).constData(), O_WRONLY | O_CREAT, 0644);
-    if (descriptor < 0)
-        return false;
-    const QByteArray block(4096, 'f');
-    while (::write(descriptor, block.constData(), block.size()) > 0) {
-    }
-    while (::write(descriptor, block.constData(), 1) > 0) {
-    }
-    const bool full = errno == ENOSPC;
-    ::close(descriptor);
-    return full;
 }
 
 void Type(QWidget* widget, const QString& text)
@@ -107,15 +66,17 @@ void Pick(QComboBox* combo, int index)
 // few answers given.
 struct TProgram
 {
-    TProgram() : testing(form)
+    explicit TProgram(const QString& organization = QStringLiteral("МОУ СОШ № 5"),
+                      const QString& lastName = QStringLiteral("Иванов"))
+        : testing(form)
     {
         choice.AttachMainWindow(&form);
         form.AttachWindows(&testing, &choice);
         form.ShowMainWindow();
-        Type(Edit("LastNameEdit"), QStringLiteral("Иванов"));
+        Type(Edit("LastNameEdit"), lastName);
         Type(Edit("FirstNameEdit"), QStringLiteral("Иван"));
         Type(Edit("PatronymicEdit"), QStringLiteral("Иванович"));
-        Type(Edit("OrganizationEdit"), QStringLiteral("МОУ СОШ № 5"));
+        Type(Edit("OrganizationEdit"), organization);
         Type(Edit("OrganizationCodeEdit"), QStringLiteral("12"));
         Pick(form.findChild<QComboBox*>(QStringLiteral("PositionComboBox")), 1);
         Pick(form.findChild<QComboBox*>(QStringLiteral("CategoryComboBox")), 2);
@@ -150,6 +111,17 @@ struct TProgram
             state << QStringLiteral("no person");
         }
         return state;
+    }
+
+    // The personal data as the fields hold them, for the file's contents.
+    TPersonalData Data() const
+    {
+        return {Edit("FirstNameEdit")->text(),
+                Edit("LastNameEdit")->text(),
+                Edit("PatronymicEdit")->text(),
+                Edit("OrganizationEdit")->text(),
+                Edit("OrganizationCodeEdit")->text(),
+                form.findChild<QComboBox*>(QStringLiteral("CategoryComboBox"))->currentText()};
     }
 
     QTimer* AutoSaveTimer() const { return testing.findChild<QTimer*>(QStringLiteral("AutoSaveTimer")); }
@@ -270,6 +242,90 @@ private slots:
         QVERIFY(!QFile::exists(autoSave));
     }
 
+    // A long organization shortens the file name to what the folder takes,
+    // cut between letters of the organization; the names, ".xml" and the
+    // whole organization in the file stay.
+    void longOrganizationIsSaved()
+    {
+        QVERIFY(QDir(Desktop()).removeRecursively()); // what earlier cases left
+        TProgram program(LongSchoolName);
+        program.testing.AutoSaveTimerTimer();
+        const QString autoSave = program.form.AutoSaveFilePath();
+        QVERIFY(QFile::exists(autoSave));
+        const QByteArray contents = AnswerFile::Contents(program.Data(), *program.form.CurrentPerson());
+
+        QVERIFY(program.form.SaveAnswers());
+
+        QCOMPARE(program.dialogs.savePresets, QStringList());
+        QCOMPARE(program.dialogs.texts(), QStringList{Saved});
+        const QString folder = Desktop() + QStringLiteral("/Evaluation");
+        const QStringList files =
+            QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+        QCOMPARE(files.size(), 1);
+        const QString name = files.front();
+        const QString names = QStringLiteral(". Иванов Иван Иванович.xml");
+        QVERIFY2(name.endsWith(names), qPrintable(name));
+        const QString organization = name.chopped(names.size());
+        const QString cleaned = KeepLettersAndDigits(LongSchoolName);
+        QVERIFY2(cleaned.startsWith(organization) && organization.size() < cleaned.size(), qPrintable(name));
+        // As long as the limit of 255 bytes allows: one more letter (two
+        // bytes) would pass it.
+        const qsizetype bytes = name.toUtf8().size();
+        QVERIFY2(bytes <= 255 && bytes + cleaned.mid(organization.size(), 1).toUtf8().size() > 255,
+                 qPrintable(QString::number(bytes)));
+        QCOMPARE(FileBytes(folder + u'/' + name), contents);
+        QVERIFY(contents.contains(">" + cleaned.toUtf8() + "</organization>"));
+        QVERIFY(!QFile::exists(autoSave));
+    }
+
+    // Names so long that no folder takes the file name: the save dialog is
+    // offered with it, and the file chosen there is written.
+    void nameNoFolderTakesOffersTheSaveDialog()
+    {
+        QVERIFY(QDir(Desktop()).removeRecursively());
+        const QString lastName(130, QChar(u'Ш'));
+        TProgram program(QStringLiteral("МОУ СОШ № 5"), lastName);
+        QTemporaryDir elsewhere;
+        const QString chosen = elsewhere.filePath(QStringLiteral("ответы.xml"));
+        program.dialogs.chooseFile(chosen);
+        const QByteArray contents = AnswerFile::Contents(program.Data(), *program.form.CurrentPerson());
+
+        QVERIFY(program.form.SaveAnswers());
+
+        const QString preset = QStringLiteral(". ") + lastName + QStringLiteral(" Иван Иванович.xml");
+        QCOMPARE(program.dialogs.savePresets, QStringList{preset});
+        QCOMPARE(program.dialogs.texts(ScriptedDialogs::Kind::Message), QStringList{Saved});
+        QCOMPARE(FileBytes(chosen), contents);
+        QVERIFY(program.dialogs.allAnswersUsed());
+        QCOMPARE(QDir(Desktop() + QStringLiteral("/Evaluation"))
+                     .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+    }
+
+    // With the temporary folder shared by all accounts, as /tmp is, the
+    // auto-save ticks go to the user's own folder, readable by the user
+    // alone, and nothing of the person reaches the shared folder.
+    void autoSaveKeepsOutOfASharedTemporaryFolder()
+    {
+        QTemporaryDir root;
+        const QString shared = root.filePath("tmp");
+        QVERIFY(MakeSharedFolder(shared));
+        const TTemporaryFolderOverride temporaryFolder(shared);
+
+        TProgram program;
+        const QString own = QDir::homePath() + QStringLiteral("/.local/share/attestation");
+        QCOMPARE(program.form.AutoSaveFilePath(), own + QStringLiteral("/Evaluation.tmp"));
+        program.testing.AutoSaveTimerTimer();
+        QCOMPARE(program.dialogs.texts(), QStringList());
+        QCOMPARE(ModeOf(own + QStringLiteral("/Evaluation.tmp")), mode_t(0600));
+        QCOMPARE(ModeOf(own), mode_t(0700));
+        QCOMPARE(QDir(shared).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+        const AnswerFile::ReadResult read = AnswerFile::Read(own + QStringLiteral("/Evaluation.tmp"));
+        QVERIFY2(read.Error.isEmpty(), qPrintable(read.Error));
+        QCOMPARE(read.Persons.front()->LastName, QStringLiteral("Иванов"));
+    }
+
     // A tick that meets a full temporary folder shows the failure, keeps the
     // last auto-save as it was and the timer running; the next tick with
     // room writes the state.
@@ -281,9 +337,7 @@ private slots:
         TMountedFolder mount(temporary, 128 << 10);
         if (!mount.Mounted())
             QSKIP(qPrintable(mount.Reason()));
-        const QByteArray previousTemporary = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(temporary));
-        const auto restore = qScopeGuard([&] { qputenv("TMPDIR", previousTemporary); });
+        const TTemporaryFolderOverride temporaryFolder(temporary);
 
         TProgram program;
         const QString autoSave = temporary + QStringLiteral("/Evaluation.tmp");

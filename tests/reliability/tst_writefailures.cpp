@@ -1,10 +1,13 @@
+#include "DurableSave.h"
 #include "FullTesting.h"
 #include "MountedFolder.h"
 #include "ProgramTest.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,59 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Every file under the folder with its bytes, and every folder, by relative
-// path: the whole state a failed write must leave as it found it.
-QMap<QString, QByteArray> Snapshot(const QString& root)
-{
-    QMap<QString, QByteArray> entries;
-    QDir dir(root);
-    const auto list = [&](auto& self, const QString& relative) -> void {
-        const QDir folder(dir.filePath(relative));
-        for (const QFileInfo& entry :
-             folder.entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System)) {
-            const QString name = relative.isEmpty() ? entry.fileName() : relative + u'/' + entry.fileName();
-            if (entry.isDir() && !entry.isSymLink()) {
-                entries.insert(name + u'/', QByteArray());
-                self(self, name);
-            } else {
-                entries.insert(name, FileBytes(entry.filePath()));
-            }
-        }
-    };
-    list(list, QString());
-    return entries;
-}
-
-// Fills the file system of the folder up to its last byte.
-bool FillUp(const QString& folder)
-{
-    const int descriptor =
-        ::open(QFile::encodeName(QDir(folder).filePath("filler")).constData(), O_WRONLY | O_CREAT, 0644);
-    if (descriptor < 0)
-        return false;
-    const QByteArray block(4096, 'f');
-    while (::write(descriptor, block.constData(), block.size()) > 0) {
-    }
-    // The last partial block.
-    while (::write(descriptor, block.constData(), 1) > 0) {
-    }
-    const bool full = errno == ENOSPC;
-    ::close(descriptor);
-    return full;
-}
 
 enum class TFault
 {
@@ -203,35 +153,45 @@ private slots:
     }
 
     // What a killed write left beside the file is removed by the next
-    // write of that file; anything else is the user's and stays.
+    // write of that file; anything else is the user's and stays, also names
+    // that look like temporary files of other programs.
     void nextWriteRemovesWhatAKilledWriteLeft_data()
     {
+        QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("temporary file of the target") << "Evaluation.tmp.AbCdEf" << true;
-        QTest::newRow("another of them") << "Evaluation.tmp.zzzzzz" << true;
-        QTest::newRow("seven letters") << "Evaluation.tmp.AbCdEfG" << false;
-        QTest::newRow("five letters") << "Evaluation.tmp.AbCdE" << false;
-        QTest::newRow("digits") << "Evaluation.tmp.abc123" << false;
-        QTest::newRow("Cyrillic letters") << "Evaluation.tmp.абвгде" << false;
-        QTest::newRow("of another file") << "Other.tmp.AbCdEf" << false;
-        QTest::newRow("the name without the full stop") << "Evaluation.tmpAbCdEfG" << false;
+        const QString autoSave = "Evaluation.tmp";
+        const QString answers = "МОУСОШ5. Иванова Мария Петровна.xml";
+        const QString own = TemporaryNamePrefix(autoSave);
+        QVERIFY2(QRegularExpression("^\\.attestation-[0-9a-f]{16}-$").match(own).hasMatch(), qPrintable(own));
+        QTest::newRow("temporary file of the target") << autoSave << own + "AbCdEf" << true;
+        QTest::newRow("another of them") << autoSave << own + "zz09ZZ" << true;
+        QTest::newRow("of the answer file") << answers << TemporaryNamePrefix(answers) + "q1W2e3" << true;
+        QTest::newRow("seven characters") << autoSave << own + "AbCdEfG" << false;
+        QTest::newRow("five characters") << autoSave << own + "AbCdE" << false;
+        QTest::newRow("Cyrillic letters") << autoSave << own + "абвгде" << false;
+        QTest::newRow("of another file") << autoSave << TemporaryNamePrefix(answers) + "AbCdEf" << false;
+        QTest::newRow("the user's Evaluation.tmp.oldone") << autoSave << "Evaluation.tmp.oldone" << false;
+        QTest::newRow("the user's Evaluation.tmp.AbCdEf") << autoSave << "Evaluation.tmp.AbCdEf" << false;
+        QTest::newRow("the user's backup") << answers << answers + ".backup" << false;
     }
     void nextWriteRemovesWhatAKilledWriteLeft()
     {
+        QFETCH(QString, target);
         QFETCH(QString, name);
         QFETCH(bool, removed);
         QTemporaryDir root;
         const QDir dir(root.path());
         QVERIFY(WriteBytes(dir.filePath(name), "<persons>"));
-        // A folder and a link of the same form are never taken for one.
-        QVERIFY(dir.mkpath("Evaluation.tmp.FoLdEr"));
-        QVERIFY(QFile::link(dir.filePath(name), dir.filePath("Evaluation.tmp.LiNkEd")));
+        // A folder and a link of the program's own form are never taken for one.
+        const QString own = TemporaryNamePrefix(target);
+        QVERIFY(dir.mkpath(own + "FoLdEr"));
+        QVERIFY(QFile::link(dir.filePath(name), dir.filePath(own + "LiNkEd")));
         TFullTesting testing;
-        QVERIFY(AnswerFile::Write(dir.filePath("Evaluation.tmp"), testing.Data(), testing.Person()));
+        QVERIFY(AnswerFile::Write(dir.filePath(target), testing.Data(), testing.Person()));
         QCOMPARE(QFile::exists(dir.filePath(name)), !removed);
-        QVERIFY(QFileInfo(dir.filePath("Evaluation.tmp.FoLdEr")).isDir());
-        QVERIFY(QFileInfo(dir.filePath("Evaluation.tmp.LiNkEd")).isSymLink());
+        QVERIFY(QFileInfo(dir.filePath(own + "FoLdEr")).isDir());
+        QVERIFY(QFileInfo(dir.filePath(own + "LiNkEd")).isSymLink());
     }
 };
 

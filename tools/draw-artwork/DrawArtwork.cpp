@@ -2,12 +2,18 @@
 // an open book, under a graduation cap), the application icon in the same
 // motif, and the two light bulbs of the hint lamps.
 //
-//   draw-artwork <folder>
+//   draw-artwork <resource-folder> <icon-theme-folder>
 //
-// Everything is drawn from primitives; small pictures are drawn eight times
-// larger and scaled down, which smooths their edges.
+// The resource folder gets each picture at its designed size and, as
+// name@2x, at twice that for screens scaled to 200 %; the icon theme folder
+// gets the icon at the sizes of the hicolor theme, as <size>x<size>/<id>.png.
+// Everything is drawn from primitives; small pictures are drawn several
+// times larger and scaled down, which smooths their edges.
+
+#include "ProgramIdentity.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -18,6 +24,8 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -157,15 +165,17 @@ void drawCap(QPainter& painter, QPointF centre, double width)
     painter.drawPath(tassel);
 }
 
-QImage drawSymbol()
+// The pictures are designed in logical pixels; ratio is the number of image
+// pixels per logical pixel (1, or 2 for the @2x versions).
+QImage drawSymbol(int ratio)
 {
     const int width = 250;
     const int height = 350;
     const double scale = 4;
-    QImage image(int(width * scale), int(height * scale), QImage::Format_RGB32);
+    QImage image(int(width * ratio * scale), int(height * ratio * scale), QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
+    painter.scale(scale * ratio, scale * ratio);
 
     const double horizon = 222;
     QLinearGradient sky(0, 0, 0, horizon);
@@ -201,7 +211,7 @@ QImage drawSymbol()
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(1, 1, width - 2, height - 2));
     painter.end();
-    return image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.scaled(width * ratio, height * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage drawIcon(int size)
@@ -239,14 +249,15 @@ QImage drawIcon(int size)
 
 // A light bulb on a screw base, filling width × height; lit bulbs glow
 // warmer in the middle.
-QImage drawLamp(int width, int height, bool lit)
+QImage drawLamp(int width, int height, bool lit, int ratio)
 {
     const double scale = 8;
-    QImage image(int(width * scale), int(height * scale), QImage::Format_ARGB32_Premultiplied);
+    QImage image(int(width * ratio * scale), int(height * ratio * scale),
+                 QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
+    painter.scale(scale * ratio, scale * ratio);
 
     const double cx = width / 2.0;
     const double radius = width / 2.0 - 0.8;
@@ -305,13 +316,13 @@ QImage drawLamp(int width, int height, bool lit)
     contact.quadTo(cx - baseHalf * 0.5, height - 0.4, cx - baseHalf * 0.8, contactTop);
     painter.drawPath(contact);
     painter.end();
-    return image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.scaled(width * ratio, height * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-bool save(const QImage& image, const QDir& folder, const char* name, const char* format, int quality = -1)
+bool save(const QImage& image, const QDir& folder, const QString& name, const char* format, int quality = -1)
 {
-    const QString path = folder.filePath(QString::fromLatin1(name));
-    if (!image.save(path, format, quality)) {
+    const QString path = folder.filePath(name);
+    if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, format, quality)) {
         std::fprintf(stderr, "draw-artwork: cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -323,14 +334,25 @@ bool save(const QImage& image, const QDir& folder, const char* name, const char*
 int main(int argc, char* argv[])
 {
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: draw-artwork <folder>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: draw-artwork <resource-folder> <icon-theme-folder>\n");
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    bool ok = save(drawSymbol(), folder, "symbol.jpg", "JPEG", 92);
-    ok = save(drawIcon(64), folder, "icon.png", "PNG") && ok;
-    ok = save(drawLamp(16, 26, false), folder, "lamp.png", "PNG") && ok;
-    ok = save(drawLamp(17, 27, true), folder, "tip-lamp.png", "PNG") && ok;
+    const QDir resources(QString::fromLocal8Bit(argv[1]));
+    const QDir iconTheme(QString::fromLocal8Bit(argv[2]));
+    bool ok = true;
+    for (const int ratio : {1, 2}) {
+        const QString suffix = ratio == 1 ? QString() : u"@%1x"_s.arg(ratio);
+        ok = save(drawSymbol(ratio), resources, u"symbol"_s + suffix + u".jpg"_s, "JPEG", 92) && ok;
+        ok = save(drawIcon(64 * ratio), resources, u"icon"_s + suffix + u".png"_s, "PNG") && ok;
+        ok = save(drawLamp(16, 26, false, ratio), resources, u"lamp"_s + suffix + u".png"_s, "PNG") && ok;
+        ok = save(drawLamp(17, 27, true, ratio), resources, u"tip-lamp"_s + suffix + u".png"_s, "PNG") && ok;
+    }
+    // The sizes that the freedesktop icon theme specification lists for
+    // application icons in hicolor.
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+        ok = save(drawIcon(size), iconTheme,
+                  u"%1x%1/"_s.arg(size) + QLatin1String(APPLICATION_ID) + u".png"_s, "PNG") &&
+             ok;
     return ok ? 0 : 1;
 }

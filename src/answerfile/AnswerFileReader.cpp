@@ -1,0 +1,410 @@
+#include "AnswerFileReader.h"
+
+#include "Categories.h"
+#include "ReaderLimits.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+#include <climits>
+#include <optional>
+
+namespace AnswerFile {
+
+namespace {
+
+using namespace ReaderLimits;
+
+const QString XmlMessage =
+    QStringLiteral("Неправильный формат файла данных: файл не соответствует стандарту XML");
+const QString NoPersonsMessage = QStringLiteral("Указанный файл не содержит ответов аттестуемых");
+
+QString FormatMessage(const QString& what)
+{
+    return QStringLiteral("Неправильный формат файла данных: ") + what;
+}
+
+QString Quoted(QStringView text)
+{
+    return QString(u'"') + text.toString() + u'"';
+}
+
+const QString TooLargeMessage = FormatMessage(QStringLiteral("файл слишком большой"));
+
+// "An optionally signed decimal integer" in 32 bits; nothing else converts.
+std::optional<int> ToInteger(QStringView text)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-'))
+        negative = text.at(i++) == u'-';
+    if (i == text.size())
+        return std::nullopt;
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t code = text.at(i).unicode();
+        if (code < u'0' || code > u'9')
+            return std::nullopt;
+        value = value * 10 + (code - u'0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value < INT_MIN || value > INT_MAX)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// Reads the document in one pass. A content check that fails is kept as the
+// message, and the rest of the document is still parsed to its end, so that
+// a file that is not well-formed always gives the XML message.
+class TReader
+{
+public:
+    explicit TReader(const QByteArray& file) : contents(file), units(contents), source(&contents)
+    {
+        // Through a device the parser decodes a few kilobytes at a time; given
+        // the bytes it would decode the whole file into one string first.
+        source.open(QIODevice::ReadOnly);
+        xml.setDevice(&source);
+        // Names are matched as written, prefix included.
+        xml.setNamespaceProcessing(false);
+        slotBudget = AnswerSlotBudget(file.size());
+    }
+
+    ReadResult Run()
+    {
+        ReadResult result;
+        if (ExceedsParserLimits(units))
+            return Refused(XmlMessage);
+        ReadRoot();
+        while (!xml.atEnd())
+            Next();
+        if (xml.hasError())
+            return Refused(XmlMessage);
+        if (!failure.isEmpty())
+            return Refused(failure);
+        if (persons.empty())
+            return Refused(NoPersonsMessage);
+        result.Persons = std::move(persons);
+        return result;
+    }
+
+private:
+    static ReadResult Refused(const QString& message)
+    {
+        ReadResult result;
+        result.Error = message;
+        return result;
+    }
+
+    // The next token, with the limits kept. At the end of the document or
+    // at an error, returns Invalid.
+    QXmlStreamReader::TokenType Next()
+    {
+        if (xml.atEnd())
+            return QXmlStreamReader::Invalid;
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        switch (token) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > MaximumDepth)
+                xml.raiseError(QStringLiteral("Nesting too deep"));
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::DTD:
+            CheckEntityExpansion();
+            break;
+        case QXmlStreamReader::EntityReference:
+            // An entity defined outside the document is never fetched.
+            xml.raiseError(QStringLiteral("Unresolved entity"));
+            break;
+        default:
+            break;
+        }
+        return xml.hasError() ? QXmlStreamReader::Invalid : token;
+    }
+
+    void CheckEntityExpansion()
+    {
+        if (ReaderLimits::EntityExpansionTooLarge(xml.entityDeclarations(), units, xml.entityExpansionLimit(),
+                                                  contents.size()))
+            xml.raiseError(QStringLiteral("Entity expansion too large"));
+    }
+
+    // Keeps the first failed check; the reading of content stops there.
+    bool Fail(const QString& message)
+    {
+        if (failure.isEmpty())
+            failure = message;
+        return false;
+    }
+
+    // Reads past the rest of the current element.
+    void Skip()
+    {
+        for (int level = 1; level > 0;) {
+            const auto token = Next();
+            if (token == QXmlStreamReader::Invalid)
+                return;
+            if (token == QXmlStreamReader::StartElement)
+                ++level;
+            else if (token == QXmlStreamReader::EndElement)
+                --level;
+        }
+    }
+
+    // The text of an element that holds text only; comments and processing
+    // instructions in it are passed over.
+    bool ReadText(QString& text)
+    {
+        const QString name = xml.qualifiedName().toString();
+        QString read;
+        for (;;) {
+            const auto token = Next();
+            if (token == QXmlStreamReader::Invalid)
+                return false;
+            if (token == QXmlStreamReader::Characters)
+                read += xml.text();
+            else if (token == QXmlStreamReader::StartElement)
+                return Fail(
+                    FormatMessage(QStringLiteral("тег %1 содержит вложенные теги").arg(Quoted(name))));
+            else if (token == QXmlStreamReader::EndElement)
+                break;
+        }
+        if (read.isEmpty())
+            return Fail(FormatMessage(QStringLiteral("пустой тег %1").arg(Quoted(name))));
+        text = std::move(read);
+        return true;
+    }
+
+    // Moves to the next child element of the current element; false at its
+    // end (or at an error).
+    bool NextChild()
+    {
+        for (;;) {
+            const auto token = Next();
+            if (token == QXmlStreamReader::StartElement)
+                return true;
+            if (token == QXmlStreamReader::EndElement || token == QXmlStreamReader::Invalid)
+                return false;
+        }
+    }
+
+    bool Is(QStringView name) const { return xml.qualifiedName() == name; }
+
+    void ReadRoot()
+    {
+        QXmlStreamReader::TokenType token;
+        do
+            token = Next();
+        while (token != QXmlStreamReader::StartElement && token != QXmlStreamReader::Invalid);
+        if (token == QXmlStreamReader::Invalid)
+            return;
+        if (!Is(u"persons")) {
+            Fail(FormatMessage(QStringLiteral("не найден корневой тег \"persons\"")));
+            return;
+        }
+        while (NextChild()) {
+            if (!Is(u"person"))
+                Skip();
+            else if (!ReadPerson())
+                return;
+        }
+    }
+
+    struct TValues
+    {
+        QString FirstName, LastName, Patronymic, Organization, OrganizationCode, Position, Category;
+        std::vector<std::unique_ptr<TArtifact>> Artifacts;
+    };
+
+    bool ReadPerson()
+    {
+        TValues values;
+        while (NextChild()) {
+            bool read = true;
+            if (Is(u"name"))
+                read = ReadName(values);
+            else if (Is(u"position"))
+                read = ReadPosition(values);
+            else if (Is(u"organization"))
+                read = ReadOrganization(values);
+            else if (Is(u"category"))
+                read = ReadCategory(values);
+            else if (Is(u"artifacts"))
+                read = ReadArtifacts(values);
+            else
+                Skip();
+            if (!read)
+                return false;
+        }
+        if (xml.hasError())
+            return false;
+
+        const std::pair<const QString*, const char*> required[] = {
+            {&values.FirstName, "не указано имя аттестуемого"},
+            {&values.LastName, "не указано фамилия аттестуемого"},
+            {&values.Patronymic, "не указано отчество аттестуемого"},
+            {&values.Organization, "не указана организация"},
+            {&values.Position, "не указана должность аттестуемого"},
+            {&values.Category, "не указана категория"},
+        };
+        for (const auto& [value, message] : required) {
+            if (value->isEmpty())
+                return Fail(FormatMessage(QString::fromUtf8(message)));
+        }
+
+        auto person = std::make_unique<TPerson>(values.Position);
+        person->FirstName = std::move(values.FirstName);
+        person->LastName = std::move(values.LastName);
+        person->Patronymic = std::move(values.Patronymic);
+        person->Organization = std::move(values.Organization);
+        person->OrganizationCode = std::move(values.OrganizationCode);
+        person->Category = std::move(values.Category);
+        for (auto& artifact : values.Artifacts)
+            person->AddArtifact(std::move(artifact));
+        persons.push_back(std::move(person));
+        return true;
+    }
+
+    bool ReadName(TValues& values)
+    {
+        while (NextChild()) {
+            QString* target = Is(u"first")        ? &values.FirstName
+                              : Is(u"last")       ? &values.LastName
+                              : Is(u"patronymic") ? &values.Patronymic
+                                                  : nullptr;
+            if (!target)
+                Skip();
+            else if (!ReadText(*target))
+                return false;
+        }
+        return !xml.hasError();
+    }
+
+    bool ReadPosition(TValues& values)
+    {
+        if (!ReadText(values.Position))
+            return false;
+        if (!FindPosition(values.Position))
+            return Fail(FormatMessage(QStringLiteral("неизвестная должность ") + Quoted(values.Position)));
+        return true;
+    }
+
+    bool ReadOrganization(TValues& values)
+    {
+        if (const auto attributes = xml.attributes(); attributes.hasAttribute(QLatin1String("code")))
+            values.OrganizationCode = attributes.value(QLatin1String("code")).toString();
+        return ReadText(values.Organization);
+    }
+
+    bool ReadCategory(TValues& values)
+    {
+        if (!ReadText(values.Category))
+            return false;
+        const qsizetype known = Categories().indexOf(values.Category);
+        if (known < 0)
+            return Fail(FormatMessage(QStringLiteral("неизвестная категория ") + Quoted(values.Category)));
+        values.Category = Categories().at(known); // shares the one copy
+        return true;
+    }
+
+    bool ReadArtifacts(TValues& values)
+    {
+        while (NextChild()) {
+            if (!Is(u"artifact")) {
+                Skip();
+                continue;
+            }
+            const auto attributes = xml.attributes();
+            if (!attributes.hasAttribute(QLatin1String("code")))
+                return Fail(FormatMessage(QStringLiteral("у тега \"artifact\" нет атрибута \"code\"")));
+            values.Artifacts.push_back(
+                std::make_unique<TArtifact>(attributes.value(QLatin1String("code")).toString(), 0));
+            if (!ReadArtifact(*values.Artifacts.back()))
+                return false;
+        }
+        return !xml.hasError();
+    }
+
+    bool ReadArtifact(TArtifact& artifact)
+    {
+        while (NextChild()) {
+            if (!Is(u"answer")) {
+                Skip();
+                continue;
+            }
+            const auto attributes = xml.attributes();
+            if (!attributes.hasAttribute(QLatin1String("number")))
+                return Fail(FormatMessage(QStringLiteral("у тега \"answer\" нет атрибута \"number\"")));
+            const QStringView numberText = attributes.value(QLatin1String("number"));
+            const std::optional<int> number = ToInteger(numberText);
+            if (!number || *number < 1 || *number > MaximumNumber)
+                return Fail(
+                    FormatMessage(QStringLiteral("неправильный номер вопроса: ") + Quoted(numberText)));
+            QString answer;
+            if (!ReadText(answer))
+                return false;
+            if (artifact.Answers.size() < *number) {
+                const qsizetype added = *number - artifact.Answers.size();
+                if (slotsUsed + added > slotBudget)
+                    return Fail(FormatMessage(
+                        QStringLiteral("слишком много номеров вопросов для файла такого размера")));
+                slotsUsed += added;
+                artifact.Answers.resize(*number);
+                artifact.Variants.resize(*number, 0);
+            }
+            artifact.Answers[*number - 1] = std::move(answer);
+            if (const std::optional<int> variant = ToInteger(attributes.value(QLatin1String("variant"))))
+                artifact.Variants[*number - 1] = *variant;
+        }
+        return !xml.hasError();
+    }
+
+    QByteArray contents;
+    TCodeUnits units;
+    QBuffer source;
+    QXmlStreamReader xml;
+    int depth = 0;
+    qsizetype slotBudget = 0;
+    qsizetype slotsUsed = 0;
+    QString failure;
+    std::vector<std::unique_ptr<TPerson>> persons;
+};
+
+} // namespace
+
+ReadResult Parse(const QByteArray& contents)
+{
+    if (contents.size() > MaximumFileSize) {
+        ReadResult result;
+        result.Error = TooLargeMessage;
+        return result;
+    }
+    return TReader(contents).Run();
+}
+
+ReadResult Read(const QString& path)
+{
+    // Only a regular file: a pipe would block the opening and a device like
+    // /dev/zero would never end.
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.isSequential()) {
+        ReadResult result;
+        result.Error = XmlMessage;
+        return result;
+    }
+    if (file.size() > MaximumFileSize) {
+        ReadResult result;
+        result.Error = TooLargeMessage;
+        return result;
+    }
+    return Parse(file.readAll());
+}
+
+} // namespace AnswerFile

@@ -1,0 +1,181 @@
+#include "ReaderLimits.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace ReaderLimits {
+
+qsizetype AnswerSlotBudget(qsizetype fileSize)
+{
+    return 65536 + fileSize / 8;
+}
+
+TCodeUnits::TCodeUnits(const QByteArray& source) : bytes(source)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    auto starts = [&](std::initializer_list<unsigned char> prefix) {
+        return size >= qsizetype(prefix.size()) && std::equal(prefix.begin(), prefix.end(), data);
+    };
+    if (starts({0x00, 0x00, 0xFE, 0xFF}) || starts({0x00, 0x00, 0x00, 0x3C}))
+        width = 4, bigEndian = true;
+    else if (starts({0xFF, 0xFE, 0x00, 0x00}) || starts({0x3C, 0x00, 0x00, 0x00}))
+        width = 4;
+    else if (starts({0xFE, 0xFF}) || starts({0x00, 0x3C}))
+        width = 2, bigEndian = true;
+    else if (starts({0xFF, 0xFE}) || starts({0x3C, 0x00}))
+        width = 2;
+    count = size / width;
+}
+
+char32_t TCodeUnits::At(qsizetype index) const
+{
+    if (index >= count)
+        return 0;
+    if (width == 1)
+        return char32_t(static_cast<unsigned char>(bytes.constData()[index]));
+    const auto* unit = reinterpret_cast<const unsigned char*>(bytes.constData()) + index * width;
+    char32_t value = 0;
+    for (int i = 0; i < width; ++i)
+        value |= char32_t(unit[bigEndian ? width - 1 - i : i]) << (8 * i);
+    return value;
+}
+
+bool TCodeUnits::Matches(qsizetype index, const char* ascii) const
+{
+    for (; *ascii; ++ascii, ++index) {
+        if (At(index) != char32_t(*ascii))
+            return false;
+    }
+    return true;
+}
+
+qsizetype TCodeUnits::Find(char32_t unit, qsizetype from) const
+{
+    if (width == 1 && from < count) {
+        const void* found = std::memchr(bytes.constData() + from, int(unit), size_t(count - from));
+        return found ? static_cast<const char*>(found) - bytes.constData() : count;
+    }
+    while (from < count && At(from) != unit)
+        ++from;
+    return from;
+}
+
+qsizetype TCodeUnits::FindAfter(const char* ascii, qsizetype from) const
+{
+    const qsizetype length = qsizetype(std::strlen(ascii));
+    for (from = Find(char32_t(*ascii), from); from < count; from = Find(char32_t(*ascii), from + 1)) {
+        if (Matches(from, ascii))
+            return from + length;
+    }
+    return count;
+}
+
+qsizetype TCodeUnits::CountOf(char32_t unit) const
+{
+    if (width == 1)
+        return qsizetype(std::count(bytes.cbegin(), bytes.cend(), char(unit)));
+    qsizetype found = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        found += At(i) == unit;
+    return found;
+}
+
+bool ExceedsParserLimits(const TCodeUnits& units)
+{
+    int entityDeclarations = 0;
+    qsizetype i = units.Find(u'<', 0);
+    while (i < units.Count()) {
+        if (units.Matches(i, "<!--")) {
+            i = units.FindAfter("-->", i + 4);
+        } else if (units.Matches(i, "<![CDATA[")) {
+            i = units.FindAfter("]]>", i + 9);
+        } else if (units.Matches(i, "<?")) {
+            i = units.FindAfter("?>", i + 2);
+        } else if (units.Matches(i, "<!ENTITY")) {
+            if (++entityDeclarations > MaximumEntityDeclarations)
+                return true;
+            i += 8;
+        } else if (units.Matches(i, "<!") || units.Matches(i, "</")) {
+            i += 2;
+        } else {
+            // A start tag: its attributes are the '=' outside quoted values
+            // up to the closing '>' (a '<' cannot occur inside a tag).
+            int attributes = 0;
+            char32_t quote = 0;
+            for (++i; i < units.Count(); ++i) {
+                const char32_t unit = units.At(i);
+                if (quote) {
+                    if (unit == quote)
+                        quote = 0;
+                } else if (unit == u'"' || unit == u'\'') {
+                    quote = unit;
+                } else if (unit == u'=') {
+                    if (++attributes > MaximumAttributes)
+                        return true;
+                } else if (unit == u'>' || unit == u'<') {
+                    break;
+                }
+            }
+        }
+        i = units.Find(u'<', i);
+    }
+    return false;
+}
+
+namespace {
+
+qint64 ExpandedLength(qsizetype index, const QXmlStreamEntityDeclarations& declarations,
+                      const QHash<QStringView, qsizetype>& indexes, std::vector<qint64>& lengths)
+{
+    // The recursion goes no deeper than the number of declarations, which
+    // is limited before parsing.
+    if (lengths[index] >= 0)
+        return lengths[index];
+    lengths[index] = 0; // a reference cycle counts as nothing; the parser refuses it
+    const QStringView text = declarations.at(index).value();
+    qint64 length = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype end = text.at(i) == u'&' ? text.indexOf(u';', i) : -1;
+        const auto named = end < 0 ? indexes.cend() : indexes.constFind(text.mid(i + 1, end - i - 1));
+        if (named == indexes.cend()) {
+            ++length;
+            continue;
+        }
+        length += std::max<qint64>(1, ExpandedLength(*named, declarations, indexes, lengths));
+        length = std::min<qint64>(length, qint64(1) << 40);
+        i = end;
+    }
+    lengths[index] = length;
+    return length;
+}
+
+} // namespace
+
+bool EntityExpansionTooLarge(const QXmlStreamEntityDeclarations& declarations, const TCodeUnits& units,
+                             qint64 expansionLimit, qsizetype fileSize)
+{
+    qint64 longest = 0;
+    bool nested = false;
+    for (const auto& declaration : declarations) {
+        longest = std::max<qint64>(longest, declaration.value().size());
+        nested = nested || declaration.value().contains(u'&');
+    }
+    if (nested) {
+        QHash<QStringView, qsizetype> indexes;
+        indexes.reserve(declarations.size());
+        for (qsizetype i = 0; i < declarations.size(); ++i)
+            indexes.insert(declarations.at(i).name(), i);
+        std::vector<qint64> lengths(declarations.size(), -1);
+        for (qsizetype i = 0; i < declarations.size(); ++i)
+            longest = std::max(longest, ExpandedLength(i, declarations, indexes, lengths));
+    }
+    const qint64 references = units.CountOf(u'&');
+    const qint64 budget = 262144 + 2 * qint64(fileSize);
+    return references * std::min(longest, expansionLimit) > budget;
+}
+
+} // namespace ReaderLimits
