@@ -175,6 +175,17 @@ private slots:
         QCOMPARE(label("StartLabel")->font().pixelSize(), 13);
     }
 
+    // Also run on a screen at 200 % (see CMakeLists.txt): the emblem is the
+    // version drawn for the screen's pixel ratio.
+    void theEmblemIsDrawnForTheScreen()
+    {
+        const qreal ratio = splash->devicePixelRatioF();
+        const QPixmap emblem = label("Symbol")->pixmap();
+        QCOMPARE(emblem.devicePixelRatio(), ratio);
+        QCOMPARE(emblem.size(), QSize(250, 350) * ratio);
+        QCOMPARE(splash->grab().devicePixelRatio(), ratio);
+    }
+
     void creationMakesTheApplicationIcon()
     {
         QVERIFY(!AppIcon().isNull());

@@ -35,6 +35,19 @@ private slots:
         QVERIFY(qBlue(sky) > qRed(sky) + 30);
     }
 
+    // The program's own pictures come with versions for 200 % screens.
+    void theProgramsPicturesAreSharpAtTwiceTheScale()
+    {
+        const QPixmap symbol = LoadPicture(":/symbol", "jpeg", 2.0);
+        QCOMPARE(symbol.size(), QSize(500, 700));
+        QCOMPARE(symbol.devicePixelRatio(), 2.0);
+        const QPixmap icon = LoadIcon(":/icon", "png").pixmap(QSize(64, 64), 2.0);
+        QCOMPARE(icon.size(), QSize(128, 128));
+        // Drawn from the large version, not scaled up from the small one.
+        QCOMPARE(icon.toImage().convertToFormat(QImage::Format_ARGB32),
+                 QImage(":/icon@2x").convertToFormat(QImage::Format_ARGB32));
+    }
+
     void decodesTheIconWithItsTransparency()
     {
         const QIcon icon = LoadIcon(":/icon", "png");
