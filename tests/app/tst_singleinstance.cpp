@@ -34,7 +34,7 @@ QByteArray answerOnceUp(const QProcess& program)
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 20000 && program.state() == QProcess::Running) {
-        const QByteArray answer = askToRaise();
+        QByteArray answer = askToRaise();
         if (!answer.isEmpty())
             return answer;
         QThread::msleep(20);
