@@ -97,9 +97,9 @@ done
 
 if [ -f "$root/bench/startup/run.sh" ]; then
     # It builds and uses build/ itself, and runs on an Xvfb display.
-    run startup "a bare Qt window" sh bench/startup/run.sh
+    run startup "a bare Qt window with one line, to the first paint" sh bench/startup/run.sh
 else
-    skip startup "a bare Qt window" "bench/startup/run.sh is not there yet"
+    skip startup "a bare Qt window with one line, to the first paint" "bench/startup/run.sh is not there yet"
 fi
 
 # Any further benchmark folder this script does not know yet.

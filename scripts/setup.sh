@@ -8,7 +8,7 @@
 set -eu
 
 packages="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-libjpeg62-turbo-dev libpng-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core
+qt6-translations-l10n fonts-liberation2 fonts-dejavu-core
 g++-mingw-w64-x86-64 desktop-file-utils appstream lintian dpkg-dev file xvfb xauth xdotool x11-utils"
 for group in "$@"; do
     case "$group" in

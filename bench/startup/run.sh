@@ -1,24 +1,33 @@
 #!/bin/sh
 # Start-up benchmark, on an Xvfb display of its own:
-#  1. the time from launch until the window is mapped, for the program (its
-#     splash) and for bench/startup's bare Qt window, run by turns, median
-#     of many runs each; the goal is at most 1.3 times the bare window's;
+#  1. the time from launch until the first paint of the window has gone to
+#     the display, for the program (its splash, as reported by the program
+#     built with ATTESTATION_REPORT_FIRST_PAINT) and for bench/startup's bare
+#     Qt window with one line of text, run by turns; median and quartiles of
+#     many runs each; the goal is a median at most 1.2 times the bare
+#     window's;
 #  2. the peak memory (VmHWM) of the program with a testing under way,
 #     reached through the splash, the main window and "Начать тестирование"
 #     with xdotool, against the bare window's; the goal is at most 1.3 times
 #     the bare window's plus 20 MB.
 #   bench/startup/run.sh [runs]        (default 25 runs each)
 # Both programs run with a fresh HOME and TMPDIR, so no real desktop folder
-# or auto-save file is touched. Exits non-zero when a goal is missed.
+# or auto-save file is touched. They are built in Release in a folder of
+# their own (STARTUP_BUILD=folder to build elsewhere). Exits non-zero when a
+# goal is missed.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build="$root/build"
+build=${STARTUP_BUILD:-"$root/build-startup"}
 runs=${1:-25}
 program="$build/src/app/attestation"
 bare="$build/bench/startup/bare-window"
 
 "$root/scripts/setup.sh" bench
-"$root/scripts/build.sh" "$build" >/dev/null
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DATTESTATION_BUILD_TESTS=OFF \
+        -DATTESTATION_BUILD_BENCH=ON -DATTESTATION_REPORT_FIRST_PAINT=ON >/dev/null
+fi
+cmake --build "$build" --parallel 4 --target attestation bare-window >/dev/null
 
 sandbox=$(mktemp -d "${TMPDIR:-/tmp}/startup-bench.XXXXXX")
 xvfb_pid=""
@@ -83,31 +92,50 @@ stop() {
     rm -f "$TMPDIR/Evaluation.tmp"
 }
 
-# Microseconds from launch to the first mapped window.
-time_to_window() {
-    start=$(now_us)
-    launch "$1"
-    wait_mapped "$1"
-    end=$(now_us)
+# Microseconds from launch to the first paint the program reports.
+time_to_paint() {
+    : >"$sandbox/paint.out"
+    start=$(date +%s%N)
+    "$1" >"$sandbox/paint.out" 2>>"$sandbox/program.log" &
+    running=$!
+    tries=0
+    until grep -q '^first-paint ' "$sandbox/paint.out"; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt 2000 ] || ! kill -0 "$running" 2>/dev/null; then
+            echo "run.sh: $1 reported no first paint; its output:" >&2
+            tail -n 20 "$sandbox/program.log" >&2
+            exit 1
+        fi
+        sleep 0.005
+    done
+    painted=$(awk '/^first-paint / { print $2; exit }' "$sandbox/paint.out")
     stop
-    echo $((end - start))
+    echo $(((painted - start) / 1000))
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+# "median first-quartile third-quartile" of the numbers on standard input.
+quartiles() {
+    sort -n | awk '
+        function at(q,   i, f) { i = 1 + q * (NR - 1); f = int(i); return v[f] + (i - f) * (v[f + 1] - v[f]) }
+        { v[NR] = $1 }
+        END { v[NR + 1] = v[NR]; printf "%d %d %d\n", at(0.5), at(0.25), at(0.75) }'
+}
 
-# One untimed run each fills the file caches.
-time_to_window "$bare" >/dev/null
-time_to_window "$program" >/dev/null
+# One untimed run each fills the file caches; then the two take turns.
+time_to_paint "$bare" >/dev/null
+time_to_paint "$program" >/dev/null
 : >"$sandbox/bare.times"
 : >"$sandbox/program.times"
 i=0
 while [ "$i" -lt "$runs" ]; do
-    time_to_window "$bare" >>"$sandbox/bare.times"
-    time_to_window "$program" >>"$sandbox/program.times"
+    time_to_paint "$bare" >>"$sandbox/bare.times"
+    time_to_paint "$program" >>"$sandbox/program.times"
     i=$((i + 1))
 done
-bare_us=$(median <"$sandbox/bare.times")
-program_us=$(median <"$sandbox/program.times")
+set -- $(quartiles <"$sandbox/bare.times")
+bare_us=$1 bare_q1=$2 bare_q3=$3
+set -- $(quartiles <"$sandbox/program.times")
+program_us=$1 program_q1=$2 program_q3=$3
 
 vmhwm_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 
@@ -126,15 +154,17 @@ sleep 0.5
 program_kb=$(vmhwm_kb "$running")
 stop
 
-awk -v runs="$runs" -v p="$program_us" -v b="$bare_us" -v pk="$program_kb" -v bk="$bare_kb" 'BEGIN {
+awk -v runs="$runs" -v p="$program_us" -v b="$bare_us" -v pk="$program_kb" -v bk="$bare_kb" \
+    -v p1="$program_q1" -v p3="$program_q3" -v b1="$bare_q1" -v b3="$bare_q3" 'BEGIN {
     ratio = p / b
     limit = 1.3 * bk + 20 * 1024
-    printf "start-up to the first window, median of %d runs:\n", runs
-    printf "  program %.1f ms, bare window %.1f ms, ratio %.2f (goal at most 1.30)\n", p / 1000, b / 1000, ratio
+    printf "start-up to the first paint, %d interleaved runs each, median (quartiles):\n", runs
+    printf "  program %.1f ms (%.1f-%.1f), bare window with one line %.1f ms (%.1f-%.1f)\n", p / 1000, p1 / 1000, p3 / 1000, b / 1000, b1 / 1000, b3 / 1000
+    printf "  ratio %.2f (goal at most 1.20)\n", ratio
     printf "peak memory (VmHWM):\n"
     printf "  program with a testing under way %.1f MB, bare window %.1f MB, limit %.1f MB\n", pk / 1024, bk / 1024, limit / 1024
     failed = 0
-    if (ratio > 1.3) { print "start-up goal missed"; failed = 1 }
+    if (ratio > 1.2) { print "start-up goal missed"; failed = 1 }
     if (pk > limit) { print "memory goal missed"; failed = 1 }
     exit failed
 }'

@@ -3,8 +3,7 @@
 #include "ui_AboutUnit.h"
 
 #include "Commons.h"
-#include "JpegPicture.h"
-#include "PngPicture.h"
+#include "Pictures.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -13,10 +12,14 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QColor Maroon(128, 0, 0);
 const QColor TitleBlue(31, 59, 99);
+const QSize DesignedSize(573, 369);
 
 void setTextColour(QWidget& widget, const QColor& colour)
 {
@@ -31,7 +34,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setFixedSize(573, 369);
+    setFixedSize(DesignedSize);
     setWindowTitle(ApplicationTitle());
     setFocusPolicy(Qt::StrongFocus);
 
@@ -50,8 +53,17 @@ TAboutForm::TAboutForm(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
         setTextColour(*label, Maroon);
     }
 
-    for (QWidget* child : findChildren<QWidget*>())
+    // What a screen reader says of the emblem, which carries no text.
+    ui->Symbol->setAccessibleName(QStringLiteral("Эмблема программы"));
+    ui->Symbol->setAccessibleDescription(
+        QStringLiteral("Открытая книга и шапочка выпускника на фоне восходящего солнца. "
+                       "Щелчок по эмблеме или любая клавиша начинает работу."));
+
+    for (QWidget* child : findChildren<QWidget*>()) {
         child->installEventFilter(this);
+        designedPlaces.append({child, child->geometry()});
+        designedFonts.append({child, child->font().pixelSize()});
+    }
 
     FormCreate();
 }
@@ -60,9 +72,13 @@ TAboutForm::~TAboutForm() = default;
 
 void TAboutForm::FormCreate()
 {
-    ui->Symbol->setPixmap(QPixmap::fromImage(LoadJpeg(QStringLiteral(":/symbol"))));
+    // The version drawn for the screen's pixel ratio, where there is one;
+    // the label draws any other at the screen's ratio.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ui->Symbol->setPixmap(
+        LoadPicture(QStringLiteral(":/symbol"), "jpeg", screen ? screen->devicePixelRatio() : 1.0));
 
-    const QIcon icon(QPixmap::fromImage(LoadPng(QStringLiteral(":/icon"))));
+    const QIcon icon = LoadIcon(QStringLiteral(":/icon"), "png");
     SetAppIcon(icon);
     QApplication::setWindowIcon(icon);
     setWindowIcon(icon);
@@ -73,11 +89,35 @@ void TAboutForm::AttachMainWindow(ISplashHost* mainWindow)
     host = mainWindow;
 }
 
+void TAboutForm::FitInto(const QSize& available)
+{
+    const double scale = std::min({1.0, static_cast<double>(available.width()) / DesignedSize.width(),
+                                   static_cast<double>(available.height()) / DesignedSize.height()});
+    const auto scaled = [scale](int length) { return static_cast<int>(std::floor(length * scale)); };
+    setFixedSize(scaled(DesignedSize.width()), scaled(DesignedSize.height()));
+    for (const auto& [child, place] : designedPlaces) {
+        child->setGeometry(
+            QRect(scaled(place.x()), scaled(place.y()), scaled(place.width()), scaled(place.height())));
+    }
+    for (const auto& [child, pixelSize] : designedFonts) {
+        if (pixelSize <= 0)
+            continue;
+        QFont font = child->font();
+        font.setPixelSize(std::max(1, scaled(pixelSize)));
+        child->setFont(font);
+    }
+}
+
 void TAboutForm::ShowSplash()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        FitInto(available.size());
         QRect frame(QPoint(), size());
         frame.moveCenter(screen->geometry().center());
+        // Centred on the desktop, unless that puts it under a task bar.
+        frame.moveLeft(std::clamp(frame.left(), available.left(), available.right() + 1 - frame.width()));
+        frame.moveTop(std::clamp(frame.top(), available.top(), available.bottom() + 1 - frame.height()));
         move(frame.topLeft());
     }
     show();

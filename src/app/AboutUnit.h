@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 namespace Ui {
 class AboutForm;
@@ -24,14 +26,21 @@ public:
 // application icon.
 class TAboutForm : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TAboutForm(QWidget* parent = nullptr);
     ~TAboutForm() override;
 
     void AttachMainWindow(ISplashHost* host);
 
-    // Shows the splash centred on the desktop.
+    // Shows the splash centred on the desktop, fitted to its screen.
     void ShowSplash();
+
+    // The splash at its designed size where that fits the available area,
+    // otherwise scaled down as a whole (places, pictures and fonts) to the
+    // largest size that fits, keeping its proportions.
+    void FitInto(const QSize& available);
 
     // The hand-over: hides the splash, offers the resume and shows the main
     // window. Runs once; later calls do nothing.
@@ -51,6 +60,9 @@ private:
     void FormKeyDown();
 
     std::unique_ptr<Ui::AboutForm> ui;
+    // The designed places and character heights, the measure of any fit.
+    QList<std::pair<QWidget*, QRect>> designedPlaces;
+    QList<std::pair<QWidget*, int>> designedFonts;
     ISplashHost* host = nullptr;
     bool handedOver = false;
 };

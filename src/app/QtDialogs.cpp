@@ -3,10 +3,17 @@
 #include "Commons.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace {
 
@@ -15,15 +22,79 @@ QWidget* dialogParent()
     return QApplication::activeWindow();
 }
 
+// A line may break after a folder separator of a path and, in any other
+// long run without a space, every few characters, so that a long path wraps
+// inside the box instead of running past its edge.
+QString withBreakChances(const QString& text)
+{
+    constexpr int LongestUnbroken = 30;
+    constexpr QChar ZeroWidthSpace(u'\u200B');
+    QString broken;
+    broken.reserve(text.size() + text.size() / 8);
+    int run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        broken += c;
+        if (c.isSpace()) {
+            run = 0;
+            continue;
+        }
+        ++run;
+        const bool separator = c == QLatin1Char('/') || c == QLatin1Char('\\');
+        // Never between the two halves of a letter outside the basic plane.
+        const bool splitsALetter = c.isHighSurrogate();
+        const bool last = i + 1 == text.size();
+        if (!last && !splitsALetter && (separator || run >= LongestUnbroken)) {
+            broken += ZeroWidthSpace;
+            run = 0;
+        }
+    }
+    return broken;
+}
+
 std::unique_ptr<QMessageBox> createBox(QWidget* parent, QMessageBox::Icon icon, const QString& text)
 {
-    auto box =
-        std::make_unique<QMessageBox>(icon, ApplicationTitle(), DisplayText(text), QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(icon, ApplicationTitle(), withBreakChances(DisplayText(text)),
+                                             QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setWordWrap(true);
     if (QAbstractButton* ok = box->button(QMessageBox::Ok))
         ok->setText(QStringLiteral("OK"));
     box->setWindowModality(Qt::ApplicationModal);
     return box;
+}
+
+// The dates of the file dialog's list in the program's locale: the toolkit
+// writes them in the system's.
+class ProgramLocaleDates : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        constexpr int DateColumn = 3;
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (files && role == Qt::DisplayRole && index.column() == DateColumn) {
+            const QDateTime changed = files->lastModified(mapToSource(index));
+            if (changed.isValid())
+                return QLocale().toString(changed, QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// Qt's own dialog, whose texts come from the toolkit's Russian translation
+// and whose dates follow the program's locale; the system's own dialog
+// speaks the system's language.
+std::unique_ptr<QFileDialog> createFileDialog(QWidget* parent)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, ApplicationTitle());
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setLocale(QLocale());
+    dialog->setProxyModel(new ProgramLocaleDates(dialog.get()));
+    return dialog;
 }
 
 QStringList selectedFile(QFileDialog& dialog)
@@ -58,6 +129,15 @@ std::unique_ptr<QMessageBox> CreateErrorBox(QWidget* parent, const QString& text
     return createBox(parent, QMessageBox::Critical, text);
 }
 
+void InstallRussianLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    auto* toolkitTexts = new QTranslator(QCoreApplication::instance());
+    if (toolkitTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(toolkitTexts);
+}
+
 QString QtFileFilter(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -74,7 +154,7 @@ QString QtFileFilter(const QString& filter)
 std::unique_ptr<QFileDialog> CreateOpenDialog(QWidget* parent, const QString& filter,
                                               const QString& startFolder)
 {
-    auto dialog = std::make_unique<QFileDialog>(parent, ApplicationTitle());
+    auto dialog = createFileDialog(parent);
     if (!startFolder.isEmpty() && QFileInfo(startFolder).isDir())
         dialog->setDirectory(startFolder);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -86,7 +166,7 @@ std::unique_ptr<QFileDialog> CreateOpenDialog(QWidget* parent, const QString& fi
 std::unique_ptr<QFileDialog> CreateSaveDialog(QWidget* parent, const QString& presetFileName,
                                               const QString& filter)
 {
-    auto dialog = std::make_unique<QFileDialog>(parent, ApplicationTitle());
+    auto dialog = createFileDialog(parent);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, true);

@@ -30,6 +30,11 @@ std::unique_ptr<QFileDialog> CreateOpenDialog(QWidget* parent, const QString& fi
 std::unique_ptr<QFileDialog> CreateSaveDialog(QWidget* parent, const QString& presetFileName,
                                               const QString& filter);
 
+// The program's locale is Russian whatever the system's, and so are the
+// toolkit's own texts (the file dialogs, the edits' context menus) where its
+// translation is installed. Call once the application exists.
+void InstallRussianLocale();
+
 // "Description|pattern|Description|pattern" as Qt's file dialogs take it:
 // "Description (pattern);;Description (pattern)".
 QString QtFileFilter(const QString& filter);

@@ -6,15 +6,17 @@
 #include "MainUnit.h"
 #include "PersonChoice.h"
 #include "QtDialogs.h"
+#include "SingleInstance.h"
 #include "TestUnit.h"
 #include "WindowLook.h"
 
+#ifdef ATTESTATION_REPORT_FIRST_PAINT
+#include "FirstPaintReport.h"
+#endif
+
 #include <QApplication>
 #include <QEventLoop>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 #include <QWindow>
 
 // The splash hands over to the main window through this.
@@ -92,6 +94,9 @@ private:
 // behind it, before any key press is handled.
 void ShowSplashAtOnce(TAboutForm& splash)
 {
+#ifdef ATTESTATION_REPORT_FIRST_PAINT
+    FirstPaintReport::Watch(&splash);
+#endif
     splash.ShowSplash();
     ExposeWaiter(splash.windowHandle()).Wait();
 }
@@ -120,20 +125,35 @@ int RunStartUp(const std::function<QString()>& loadItemBanks)
     return status;
 }
 
+QString AlreadyRunningText()
+{
+    return QStringLiteral("Программа уже запущена.");
+}
+
+bool GoesOnAsTheOnlyCopy(SingleInstance& guard)
+{
+    switch (guard.Claim()) {
+    case SingleInstance::Start::First:
+        return true;
+    case SingleInstance::Start::OtherCopyRaised:
+        return false;
+    case SingleInstance::Start::OtherCopyUnreachable:
+        Dialogs().ShowMessage(AlreadyRunningText());
+        return false;
+    }
+    return true;
+}
+
 int RunProgram(int& argc, char** argv)
 {
     QApplication application(argc, argv);
     InstallFontSubstitutions();
-    // Every text of the program is Russian; so are the toolkit's own (file
-    // dialogs, context menus of the edits), where its translation is there.
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QTranslator toolkitTexts;
-    if (toolkitTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&toolkitTexts);
+    // Every text of the program is Russian, whatever the system's language.
+    InstallRussianLocale();
     QtDialogs dialogs;
     InstallDialogs(&dialogs);
-    const int status = RunStartUp([] { return LoadItemBanks(); });
+    SingleInstance guard(RaiseShownWindow);
+    const int status = GoesOnAsTheOnlyCopy(guard) ? RunStartUp([] { return LoadItemBanks(); }) : 0;
     InstallDialogs(nullptr);
     return status;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class SingleInstance;
 class TAboutForm;
 class TMainForm;
 class TPersonChoiceForm;
@@ -41,9 +42,10 @@ private:
     std::unique_ptr<SplashHandOver> handOver;
 };
 
-// The whole run of the program: the toolkit, the dialog seam, the item banks
-// and the catalogue, the windows with only the splash shown, and the message
-// loop. Returns the program's exit status.
+// The whole run of the program: the toolkit, the dialog seam, the guard
+// against a second copy, the item banks and the catalogue, the windows with
+// only the splash shown, and the message loop. Returns the program's exit
+// status.
 int RunProgram(int& argc, char** argv);
 
 // The run once the toolkit and the dialog seam are up: loads the item banks
@@ -51,3 +53,12 @@ int RunProgram(int& argc, char** argv);
 // the catalogue, creates the windows with the splash shown first, runs the
 // message loop until the main window ends it, and empties the registry.
 int RunStartUp(const std::function<QString()>& loadItemBanks);
+
+// What a second start says when the running copy does not answer.
+QString AlreadyRunningText();
+
+// Whether this copy of the program goes on: not when another copy of the
+// user's runs, which has then been brought to the front, or, when it does
+// not answer, the user is told that the program runs already. Decided
+// before any window or file is touched.
+bool GoesOnAsTheOnlyCopy(SingleInstance& guard);

@@ -3,6 +3,7 @@
 #include "ProgramTest.h"
 #include "WindowLook.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QtTest>
@@ -118,6 +119,71 @@ private slots:
         QVERIFY(title->x() >= 271);
         QCOMPARE(title->text().split('\n').join(' '), ApplicationTitle());
         QVERIFY(title->text().count('\n') >= 1);
+    }
+
+    void theEmblemIsDescribedForAScreenReader()
+    {
+        QCOMPARE(splash->metaObject()->className(), "TAboutForm");
+        QAccessibleInterface* emblem = QAccessible::queryAccessibleInterface(label("Symbol"));
+        QVERIFY(emblem);
+        QCOMPARE(emblem->text(QAccessible::Name), QString("Эмблема программы"));
+        QVERIFY(emblem->text(QAccessible::Description).contains("любая клавиша"));
+    }
+
+    // The splash keeps its design where it fits and otherwise shrinks as a
+    // whole, its proportions kept and no text cut off.
+    void fitsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("1366x768 at 125 %") << QSize(1093, 614) << QSize(573, 369);
+        QTest::newRow("1024x768") << QSize(1024, 768) << QSize(573, 369);
+        QTest::newRow("exactly the design") << QSize(573, 369) << QSize(573, 369);
+        QTest::newRow("narrow") << QSize(430, 600) << QSize(430, 276);
+        QTest::newRow("low") << QSize(800, 300) << QSize(465, 300);
+    }
+
+    void fitsTheScreen()
+    {
+        QFETCH(QSize, available);
+        QFETCH(QSize, expected);
+        splash->FitInto(available);
+        QCOMPARE(splash->size(), expected);
+        const double scale = double(expected.width()) / 573;
+        QLabel* symbol = label("Symbol");
+        QVERIFY(qAbs(symbol->width() - 250 * scale) <= 1 && qAbs(symbol->height() - 350 * scale) <= 1);
+        for (QLabel* text : splash->findChildren<QLabel*>()) {
+            if (text == symbol)
+                continue;
+            QVERIFY(splash->rect().contains(text->geometry()));
+            QVERIFY(qAbs(text->font().pixelSize() - (text->objectName() == "TitleLabel" ? 24 : 13) * scale) <=
+                    1);
+            const QSize needed = text->wordWrap() ? QSize(text->width(), text->heightForWidth(text->width()))
+                                                  : text->sizeHint();
+            QVERIFY2(needed.width() <= text->width() && needed.height() <= text->height(),
+                     qPrintable(QString("%1 needs %2x%3 in %4x%5")
+                                    .arg(text->objectName())
+                                    .arg(needed.width())
+                                    .arg(needed.height())
+                                    .arg(text->width())
+                                    .arg(text->height())));
+        }
+        // Shrunk, it is still the splash, and a second fit starts from the
+        // design again.
+        splash->FitInto(QSize(2000, 2000));
+        QCOMPARE(splash->size(), QSize(573, 369));
+        QCOMPARE(label("StartLabel")->font().pixelSize(), 13);
+    }
+
+    // Also run on a screen at 200 % (see CMakeLists.txt): the emblem is the
+    // version drawn for the screen's pixel ratio.
+    void theEmblemIsDrawnForTheScreen()
+    {
+        const qreal ratio = splash->devicePixelRatioF();
+        const QPixmap emblem = label("Symbol")->pixmap();
+        QCOMPARE(emblem.devicePixelRatio(), ratio);
+        QCOMPARE(emblem.size(), QSize(250, 350) * ratio);
+        QCOMPARE(splash->grab().devicePixelRatio(), ratio);
     }
 
     void creationMakesTheApplicationIcon()

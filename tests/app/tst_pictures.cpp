@@ -1,43 +1,20 @@
-#include "JpegPicture.h"
-#include "PngPicture.h"
+#include "Pictures.h"
 #include "ProgramTest.h"
 
-#include <QBuffer>
+#include <QDir>
 #include <QFile>
-#include <QImageReader>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-QByteArray resource(const QString& path)
+// A picture of one colour saved as a file of the given name.
+bool savePicture(const QString& path, const QSize& size, const QColor& colour, const char* format)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-int largestChannelDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
-        }
-    }
-    return largest;
-}
-
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format, 95);
-    return bytes;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(path, format);
 }
 
 } // namespace
@@ -49,186 +26,111 @@ class PicturesTest : public QObject
 private slots:
     void decodesTheSplashPicture()
     {
-        const QByteArray bytes = resource(":/symbol");
-        QVERIFY(bytes.startsWith("\xFF\xD8"));
-        const QImage picture = DecodeJpeg(bytes);
+        const QPixmap picture = LoadPicture(":/symbol", "jpeg", 1.0);
         QVERIFY(!picture.isNull());
-        QVERIFY(picture.width() >= 250 && picture.height() >= 350);
-        QCOMPARE(LoadJpeg(":/symbol"), picture);
-
-        // The same pixels as a second, independent decoder gives, so no
-        // channel is swapped and no row shifted.
-        QImage reference = QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(reference.size(), picture.size());
-        QVERIFY(largestChannelDifference(picture, reference) <= 4);
-        // The sky at the top is blue, the rule near the foot is gold.
-        const QRgb sky = picture.pixel(125, 12);
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(250, 350));
+        const QImage image = picture.toImage();
+        // The sky at the top is blue.
+        const QRgb sky = image.pixel(125, 12);
         QVERIFY(qBlue(sky) > qRed(sky) + 30);
     }
 
-    void decodesGreyAndColouredPictures_data()
+    // The program's own pictures come with versions for 200 % screens.
+    void theProgramsPicturesAreSharpAtTwiceTheScale()
     {
-        QTest::addColumn<QImage>("original");
-        QImage colours(40, 30, QImage::Format_RGB32);
-        for (int y = 0; y < 30; ++y) {
-            for (int x = 0; x < 40; ++x)
-                colours.setPixel(x, y, x < 20 ? qRgb(220, 30, 30) : qRgb(30, 30, 220));
-        }
-        QTest::newRow("red and blue") << colours;
-        QImage grey(33, 17, QImage::Format_Grayscale8);
-        grey.fill(128);
-        QTest::newRow("grey, odd size") << grey;
-    }
-
-    void decodesGreyAndColouredPictures()
-    {
-        QFETCH(QImage, original);
-        const QImage decoded = DecodeJpeg(encoded(original, "JPEG"));
-        QCOMPARE(decoded.size(), original.size());
-        // Chroma subsampling blurs the colour edge; away from it the colours
-        // come back as they were.
-        const QImage expected = original.convertToFormat(QImage::Format_RGB32);
-        for (const QPoint point : {QPoint(2, 2), QPoint(8, 20), QPoint(original.width() - 3, 5),
-                                   QPoint(original.width() - 3, original.height() - 3)}) {
-            const QRgb got = decoded.pixel(point);
-            const QRgb want = expected.pixel(point);
-            QVERIFY2(std::abs(qRed(got) - qRed(want)) <= 12 && std::abs(qGreen(got) - qGreen(want)) <= 12 &&
-                         std::abs(qBlue(got) - qBlue(want)) <= 12,
-                     qPrintable(QString("at %1,%2: %3 instead of %4")
-                                    .arg(point.x())
-                                    .arg(point.y())
-                                    .arg(QColor(got).name(), QColor(want).name())));
-        }
-    }
-
-    void refusesWhatIsNoPicture_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        const QByteArray symbol = resource(":/symbol");
-        QTest::newRow("nothing") << QByteArray();
-        QTest::newRow("text") << QByteArray("Это не картинка");
-        QTest::newRow("a PNG picture") << resource(":/icon");
-        QTest::newRow("start marker, then noise")
-            << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00"
-                          "\x12\x34\x56\x78\x9A\xBC\xDE\xF0",
-                          28);
-        QTest::newRow("header cut short") << symbol.left(40);
-        QByteArray huge = encoded(QImage(8, 8, QImage::Format_RGB32), "JPEG");
-        // Frame header claims 65000 × 65000 pixels.
-        const qsizetype frame = huge.indexOf("\xFF\xC0");
-        QVERIFY(frame > 0);
-        huge[frame + 5] = char(0xFD);
-        huge[frame + 6] = char(0xE8);
-        huge[frame + 7] = char(0xFD);
-        huge[frame + 8] = char(0xE8);
-        QTest::newRow("absurd size") << huge;
-    }
-
-    void refusesWhatIsNoPicture()
-    {
-        QFETCH(QByteArray, bytes);
-        QVERIFY(DecodeJpeg(bytes).isNull());
-    }
-
-    void survivesADamagedPicture_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        const QByteArray symbol = resource(":/symbol");
-        QTest::newRow("cut in the middle") << symbol.left(symbol.size() / 2);
-        QByteArray scrambled = symbol;
-        for (qsizetype i = scrambled.size() / 3; i < scrambled.size() - 2; i += 97)
-            scrambled[i] = char(~scrambled[i]);
-        QTest::newRow("scrambled data") << scrambled;
-        QByteArray noTables = symbol;
-        const qsizetype tables = noTables.indexOf("\xFF\xDB");
-        QVERIFY(tables > 0);
-        noTables[tables + 1] = char(0xFE); // the quantisation tables become a comment
-        QTest::newRow("no quantisation tables") << noTables;
-    }
-
-    void survivesADamagedPicture()
-    {
-        QFETCH(QByteArray, bytes);
-        // Either refused or decoded as well as the data allow, at its size.
-        const QImage picture = DecodeJpeg(bytes);
-        if (!picture.isNull())
-            QCOMPARE(picture.size(), QSize(250, 350));
-    }
-
-    void missingFileGivesNoPicture()
-    {
-        QVERIFY(LoadJpeg(":/no-such-picture").isNull());
-        QVERIFY(LoadPng(":/no-such-picture").isNull());
+        const QPixmap symbol = LoadPicture(":/symbol", "jpeg", 2.0);
+        QCOMPARE(symbol.size(), QSize(500, 700));
+        QCOMPARE(symbol.devicePixelRatio(), 2.0);
+        const QPixmap icon = LoadIcon(":/icon", "png").pixmap(QSize(64, 64), 2.0);
+        QCOMPARE(icon.size(), QSize(128, 128));
+        // Drawn from the large version, not scaled up from the small one.
+        QCOMPARE(icon.toImage().convertToFormat(QImage::Format_ARGB32),
+                 QImage(":/icon@2x").convertToFormat(QImage::Format_ARGB32));
     }
 
     void decodesTheIconWithItsTransparency()
     {
-        const QImage icon = LoadPng(":/icon");
+        const QIcon icon = LoadIcon(":/icon", "png");
         QVERIFY(!icon.isNull());
-        QVERIFY(icon.hasAlphaChannel());
-        // Lossless: exactly what Qt's own reader gives.
-        const QImage reference = QImage(":/icon", "PNG").convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32), reference);
-        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
-        QCOMPARE(qAlpha(icon.pixel(icon.width() / 2, icon.height() / 2)), 255);
+        const QImage image = QImage(":/icon").convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(image.hasAlphaChannel());
+        const QImage drawn = icon.pixmap(image.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(drawn, image);
+        QCOMPARE(qAlpha(drawn.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(drawn.pixel(drawn.width() / 2, drawn.height() / 2)), 255);
     }
 
-    void decodesPicturesOfEveryKind_data()
+    void whatIsNoPictureGivesNone()
     {
-        QTest::addColumn<QImage>("original");
-        QImage translucent(9, 7, QImage::Format_ARGB32);
-        for (int y = 0; y < 7; ++y) {
-            for (int x = 0; x < 9; ++x)
-                translucent.setPixel(x, y, qRgba(20 * x, 30 * y, 200, 25 * (x + y)));
+        QTemporaryDir folder;
+        QFile text(folder.filePath("text.png"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("Это не картинка");
+        text.close();
+        for (const QString& path : {QString(":/no-such-picture"), text.fileName()}) {
+            QVERIFY(LoadPicture(path, "png", 1.0).isNull());
+            QVERIFY(LoadPicture(path, "png", 2.0).isNull());
+            QVERIFY(LoadIcon(path, "png").isNull());
         }
-        QTest::newRow("translucent colours") << translucent;
-        QImage grey(5, 3, QImage::Format_Grayscale8);
-        grey.fill(77);
-        QTest::newRow("grey") << grey;
-        QImage indexed(6, 6, QImage::Format_Indexed8);
-        indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
-        for (int y = 0; y < 6; ++y) {
-            for (int x = 0; x < 6; ++x)
-                indexed.setPixel(x, y, (x + y) % 2);
+    }
+
+    // Which version a screen gets, from the pictures that stand side by side.
+    void picksTheVersionForTheScreen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("versions");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("expectedWidth");
+        QTest::addColumn<double>("expectedRatio");
+        const QStringList both{"@2x"};
+        QTest::newRow("ordinary screen") << "symbol.jpg" << both << 1.0 << 10 << 1.0;
+        QTest::newRow("125 %") << "symbol.jpg" << both << 1.25 << 20 << 2.0;
+        QTest::newRow("200 %") << "symbol.jpg" << both << 2.0 << 20 << 2.0;
+        QTest::newRow("300 %, nearest below") << "symbol.jpg" << both << 3.0 << 20 << 2.0;
+        QTest::newRow("300 %, its own") << "symbol.jpg" << QStringList{"@2x", "@3x"} << 3.0 << 30 << 3.0;
+        QTest::newRow("200 %, none drawn") << "symbol.jpg" << QStringList() << 2.0 << 10 << 1.0;
+        QTest::newRow("resource name without suffix") << "symbol" << both << 2.0 << 20 << 2.0;
+    }
+
+    void picksTheVersionForTheScreen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, versions);
+        QFETCH(double, ratio);
+        QFETCH(int, expectedWidth);
+        QFETCH(double, expectedRatio);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        QVERIFY(savePicture(path, QSize(10, 14), Qt::blue, "JPEG"));
+        for (const QString& version : versions) {
+            const int times = version.mid(1, 1).toInt();
+            QVERIFY(savePicture(folder.filePath("symbol" + version + ".jpg"), QSize(10, 14) * times, Qt::blue,
+                                "JPEG"));
         }
-        QTest::newRow("palette") << indexed;
+        const QPixmap picture = LoadPicture(path, "jpeg", ratio);
+        QCOMPARE(picture.width(), expectedWidth);
+        QCOMPARE(picture.devicePixelRatio(), expectedRatio);
+        // Whatever version, it is drawn at the designed size.
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(10, 14));
     }
 
-    void decodesPicturesOfEveryKind()
+    void theIconHoldsEveryVersion()
     {
-        QFETCH(QImage, original);
-        QCOMPARE(DecodePng(encoded(original, "PNG")), original.convertToFormat(QImage::Format_ARGB32));
-    }
-
-    void refusesWhatIsNoPng_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        const QByteArray icon = resource(":/icon");
-        QTest::newRow("nothing") << QByteArray();
-        QTest::newRow("a JPEG picture") << resource(":/symbol");
-        QTest::newRow("signature only") << icon.left(8);
-        QTest::newRow("cut in the middle") << icon.left(icon.size() / 2);
-        QByteArray scrambled = icon;
-        for (qsizetype i = 40; i < scrambled.size() - 12; i += 31)
-            scrambled[i] = char(~scrambled[i]);
-        QTest::newRow("scrambled data") << scrambled;
-        QByteArray huge = icon;
-        // The header claims 65000 × 65000 pixels (its checksum then fails too).
-        huge[16] = 0;
-        huge[17] = 0;
-        huge[18] = char(0xFD);
-        huge[19] = char(0xE8);
-        huge[20] = 0;
-        huge[21] = 0;
-        huge[22] = char(0xFD);
-        huge[23] = char(0xE8);
-        QTest::newRow("absurd size") << huge;
-    }
-
-    void refusesWhatIsNoPng()
-    {
-        QFETCH(QByteArray, bytes);
-        QVERIFY(DecodePng(bytes).isNull());
+        QTemporaryDir folder;
+        QVERIFY(savePicture(folder.filePath("icon.png"), QSize(32, 32), Qt::red, "PNG"));
+        QVERIFY(savePicture(folder.filePath("icon@2x.png"), QSize(64, 64), Qt::green, "PNG"));
+        QVERIFY(savePicture(folder.filePath("icon-16.png"), QSize(16, 16), Qt::blue, "PNG"));
+        const QIcon icon = LoadIcon(folder.filePath("icon.png"), "png");
+        // The small size is drawn apart, not scaled down.
+        QCOMPARE(icon.pixmap(QSize(16, 16), 1.0).toImage().pixelColor(8, 8), QColor(Qt::blue));
+        // A screen at 200 % draws the icon from the large version, not
+        // scaled up; an ordinary one from the designed one.
+        const QPixmap sharp = icon.pixmap(QSize(32, 32), 2.0);
+        QCOMPARE(sharp.size(), QSize(64, 64));
+        QCOMPARE(sharp.toImage().pixelColor(40, 40), QColor(Qt::green));
+        const QPixmap ordinary = icon.pixmap(QSize(32, 32), 1.0);
+        QCOMPARE(ordinary.size(), QSize(32, 32));
+        QCOMPARE(ordinary.toImage().pixelColor(20, 20), QColor(Qt::red));
     }
 };
 

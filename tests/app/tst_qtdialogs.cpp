@@ -2,9 +2,17 @@
 #include "ProgramTest.h"
 #include "QtDialogs.h"
 
+#include <QAbstractProxyModel>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextLayout>
+#include <QTreeView>
 #include <QtTest>
 
 class QtDialogsTest : public QObject
@@ -12,6 +20,108 @@ class QtDialogsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // As the program does, whatever the machine's language (the tests
+        // run with none set).
+        InstallRussianLocale();
+    }
+
+    void theOpenDialogSpeaksRussian()
+    {
+        QTemporaryDir folder;
+        QFile answers(folder.filePath("Иванов.xml"));
+        QVERIFY(answers.open(QIODevice::WriteOnly));
+        answers.close();
+        QVERIFY(answers.open(QIODevice::ReadWrite));
+        QVERIFY(answers.setFileTime(QDateTime(QDate(2026, 3, 5), QTime(14, 7)),
+                                    QFileDevice::FileModificationTime));
+        answers.close();
+
+        auto dialog = CreateOpenDialog(nullptr, "Ответы аттестуемого|*.xml|Все файлы|*.*", folder.path());
+        QCOMPARE(dialog->directory().absolutePath(), QDir(folder.path()).absolutePath());
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->show();
+        auto* view = dialog->findChild<QTreeView*>("treeView");
+        QVERIFY(view);
+        QStringList columns;
+        for (int column = 0; column < 4; ++column)
+            columns << view->model()->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(columns, QStringList({"Имя", "Размер", "Тип", "Дата изменения"}));
+        // The date as Russian writes it, not as the system's locale does.
+        auto* files = dialog->findChild<QFileSystemModel*>();
+        QVERIFY(files);
+        auto* shown = qobject_cast<QAbstractProxyModel*>(view->model());
+        QVERIFY(shown);
+        const QModelIndex file = files->index(answers.fileName());
+        const QModelIndex date = shown->mapFromSource(file.siblingAtColumn(3));
+        QCOMPARE(date.data().toString(), QString("05.03.2026 14:07"));
+        QCOMPARE(shown->mapFromSource(file).data().toString(), QString("Иванов.xml"));
+        dialog->hide();
+    }
+
+    // A message naming a long path wraps it within the screen, with every
+    // character of it still there: a path of this system, one of Windows,
+    // and a file name made of a long school name cleaned of its spaces.
+    void aLongPathWrapsInsideTheBox_data()
+    {
+        QTest::addColumn<QString>("path");
+        QString unix = "/home/учитель/Рабочий стол/Evaluation/";
+        QString windows = "C:\\Users\\Учитель\\Desktop\\Evaluation\\";
+        while (unix.size() < 300) {
+            unix += "МБОУСОШ12сУглублённымИзучениемОтдельныхПредметов/";
+            windows += "МБОУСОШ12сУглублённымИзучениемОтдельныхПредметов\\";
+        }
+        QTest::newRow("folders") << unix + "Иванов Иван Иванович.xml";
+        QTest::newRow("Windows folders") << windows + "Иванов Иван Иванович.xml";
+        QTest::newRow("long file name")
+            << "/home/учитель/Рабочий стол/Evaluation/"
+               "Муниципальноебюджетноеобщеобразовательноеучреждениесредняяобщеобразовательнаяшкола12"
+               "суглублённымизучениемотдельныхпредметовМуниципальноебюджетноеобщеобразовательноеучреждение"
+               "средняяобщеобразовательнаяшкола12суглублённымизучениемотдельныхпредметов. Иванов Иван "
+               "Иванович.xml";
+    }
+
+    void aLongPathWrapsInsideTheBox()
+    {
+        QFETCH(QString, path);
+        QVERIFY(path.size() >= 300);
+        const QString text = "Невозможно сохранить ответы в файл: " + path;
+        for (auto& box : {CreateErrorBox(nullptr, text), CreateMessageBox(nullptr, text)}) {
+            box->show();
+            auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            QVERIFY(label);
+            const QRect screen = box->screen()->availableGeometry();
+            QVERIFY2(box->frameGeometry().width() <= screen.width(),
+                     qPrintable(QString::number(box->frameGeometry().width())));
+            QVERIFY(label->geometry().right() < box->width());
+            QString all = label->text();
+            all.remove(QChar(0x200B));
+            QCOMPARE(all, text);
+            // Every line of the text fits the label's width, and the label
+            // is as tall as its lines.
+            QTextLayout layout(label->text(), label->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            int lines = 0;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(label->contentsRect().width());
+                QVERIFY2(line.naturalTextWidth() <= label->contentsRect().width(),
+                         qPrintable(QString("line %1 is %2 wide in %3")
+                                        .arg(lines)
+                                        .arg(line.naturalTextWidth())
+                                        .arg(label->contentsRect().width())));
+                ++lines;
+            }
+            layout.endLayout();
+            QVERIFY(lines > 2);
+            QVERIFY(label->height() >= lines * label->fontMetrics().lineSpacing());
+            box->hide();
+        }
+    }
+
     void questionBoxHasYesAsDefault()
     {
         auto box = CreateQuestionBox(nullptr, "Сохранить?\rДа или нет");

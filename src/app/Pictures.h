@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+// The program's pictures, decoded by Qt's own image readers. A picture may
+// come in high-resolution versions beside it, named as Qt names them
+// ("symbol@2x.jpg" beside "symbol.jpg", or "symbol@2x" beside a resource
+// named "symbol"), drawn at two (three, ...) times the size.
+
+// The format ("jpeg", "png") is the one the pictures are stored in: told,
+// it spares start-up a round of every image plugin of Qt's, each asked
+// whether it reads the bytes.
+
+// The picture for a screen of the given device pixel ratio: the version
+// drawn for that ratio when there is one (or the nearest below it), marked
+// with its ratio so that it is drawn at its designed size; a null pixmap
+// when the picture cannot be read or decoded.
+QPixmap LoadPicture(const QString& path, const char* format, qreal devicePixelRatio);
+
+// An icon with the picture, every high-resolution version of it and every
+// size drawn apart beside it ("icon-16.png", "icon-48" beside "icon"), so
+// that each screen and size picks the sharpest.
+QIcon LoadIcon(const QString& path, const char* format);

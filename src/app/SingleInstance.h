@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+
+// One running copy of the program per user. The first copy holds a lock
+// file in a folder of the user's own and listens on a local socket of the
+// user's own; a later start finds the lock taken and asks that copy, over
+// the socket, to bring its window to the front. A copy that crashed or was
+// killed leaves a lock that the next start recognises as stale and takes
+// over.
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Start
+    {
+        // No other copy runs: this one goes on, and answers later starts.
+        First,
+        // Another copy runs and has brought its window to the front.
+        OtherCopyRaised,
+        // Another copy holds the lock but did not answer.
+        OtherCopyUnreachable,
+    };
+
+    // raiseWindow runs in the first copy when a later start asks for it,
+    // and returns the object name of the window it brought to the front.
+    // patience: the milliseconds a later start keeps trying to reach the
+    // first copy, which may be just starting.
+    explicit SingleInstance(std::function<QString()> raiseWindow, int patience = 3000);
+    ~SingleInstance() override;
+
+    // Takes the lock or asks the copy holding it to come to the front. A
+    // lock that cannot be made at all (a folder that cannot be written)
+    // guards nothing and lets this copy run.
+    Start Claim();
+
+    // The lock file and the socket's name, both the user's own.
+    static QString LockPath();
+    static QString ServerName();
+
+    // The request a later start sends, and the first copy's answer, which
+    // is followed by the name of the window it brought to the front.
+    static QByteArray RaiseRequest() { return QByteArrayLiteral("raise\n"); }
+    static QByteArray RaisedReply() { return QByteArrayLiteral("raised "); }
+
+private:
+    void Listen();
+    void Answer(QLocalSocket* socket);
+    bool AskToRaise() const;
+
+    std::function<QString()> bringToFront;
+    int patienceMs;
+    QLockFile lock;
+    std::unique_ptr<QLocalServer> server;
+};
+
+// Brings the program's shown window (a question or message box first, else
+// the splash, the main or the testing window) to the front, restored if it
+// was minimised, and returns its object name; an empty name when no window
+// is shown.
+QString RaiseShownWindow();
