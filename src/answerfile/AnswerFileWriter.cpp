@@ -155,7 +155,7 @@ QByteArray Contents(const TPersonalData& data, const TPerson& person)
     document.StartTag(1, u"person");
     document.StartTag(2, u"name");
     document.TextElement(3, u"first", KeepLettersAndDigits(data.FirstName));
-    document.TextElement(3, u"last", KeepLettersAndDigits(data.LastName));
+    document.TextElement(3, u"last", KeepLastNameCharacters(data.LastName));
     document.TextElement(3, u"patronymic", KeepLettersAndDigits(data.Patronymic));
     document.EndTag(2, u"name");
     document.TextElement(2, u"position",

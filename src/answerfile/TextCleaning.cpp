@@ -1,5 +1,7 @@
 #include "TextCleaning.h"
 
+#include <QStringList>
+
 bool IsRussianLetter(QChar character)
 {
     return (character >= u'А' && character <= u'я') || character == u'ё' || character == u'Ё';
@@ -17,4 +19,15 @@ QString KeepLettersAndDigits(const QString& text)
             kept.append(character);
     }
     return kept;
+}
+
+QString KeepLastNameCharacters(const QString& text)
+{
+    QStringList parts;
+    for (const QString& part : text.split(QLatin1Char('-'))) {
+        const QString cleaned = KeepLettersAndDigits(part);
+        if (!cleaned.isEmpty())
+            parts << cleaned;
+    }
+    return parts.join(QLatin1Char('-'));
 }

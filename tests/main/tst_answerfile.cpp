@@ -147,7 +147,7 @@ private slots:
             << "Professional:1/2,/0,3/4,/0|Computer science:13/1,2/2|Pedagogical problems:/0,6/1|"
                "Lesson value:2а/0,б/0|Psychology 1:/0,/0|Self rate:" +
                    odd + "/0,2/0"
-            << "Иван|ПетровВодкин|Сергеевич|МОУСОШ12ЁлкагМосква|" + code + "|" + Teacher +
+            << "Иван|Петров-Водкин|Сергеевич|МОУСОШ12ЁлкагМосква|" + code + "|" + Teacher +
                    "|Первая|Professional:1/2,/0,3/4|Computer science:13/1,2/2|Pedagogical problems:/0,6/1|"
                    "Lesson value:2а/0,б/0|Psychology 1:|Self rate:" +
                    odd + "/0,2/0";
