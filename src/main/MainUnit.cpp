@@ -5,6 +5,7 @@
 #include "AnswerStorage.h"
 #include "Dialogs.h"
 #include "PersonChoiceWindow.h"
+#include "Pictures.h"
 #include "TestBaseFrame.h"
 #include "TestingWindow.h"
 #include "WindowLook.h"
@@ -153,7 +154,8 @@ void TMainForm::FormCreate()
 
     setWindowIcon(AppIcon());
 
-    const QPixmap lamp(tipLampResource);
+    // Drawn for the screen's pixel ratio, so that it is sharp at 200 %.
+    const QPixmap lamp = LoadPicture(tipLampResource, "png", devicePixelRatioF());
     if (!lamp.isNull())
         ui->TipImage->setPixmap(lamp);
     tipHint = BuildTipHint();

@@ -2,6 +2,7 @@
 #include "ui_TestUnit.h"
 
 #include "Dialogs.h"
+#include "Pictures.h"
 #include "TestBaseFrame.h"
 #include "TestFrames.h"
 #include "WindowLook.h"
@@ -116,11 +117,15 @@ QIcon EmptyMark(QSize size)
     return QIcon(empty);
 }
 
-QPixmap LampPicture()
+// The lamp drawn for the screen's pixel ratio, so that it is sharp at 200 %.
+QPixmap LampPicture(qreal devicePixelRatio)
 {
-    QPixmap picture(QStringLiteral(":/lamp"));
-    if (!picture.isNull() && picture.size() != HintPictureSize)
-        picture = picture.scaled(HintPictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap picture = LoadPicture(QStringLiteral(":/lamp"), "png", devicePixelRatio);
+    if (!picture.isNull() && picture.deviceIndependentSize().toSize() != HintPictureSize) {
+        const qreal ratio = picture.devicePixelRatio();
+        picture = picture.scaled(HintPictureSize * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(ratio);
+    }
     return picture;
 }
 
@@ -152,7 +157,7 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     ui->FormPanel->setAutoFillBackground(true);
 
     ui->TestGroupsControl->tabBar()->setAccessibleName(ui->TestGroupsControl->accessibleName());
-    ui->HintImage->setPixmap(LampPicture());
+    ui->HintImage->setPixmap(LampPicture(devicePixelRatioF()));
     ui->HintImage->setToolTipDuration(HintHidePauseMs);
     ui->HintImage->hide();
 

@@ -1630,6 +1630,12 @@ void TestMainForm::fitsTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     const QRect available = w.form.screen()->availableGeometry();
     qInfo("available %dx%d at scale %.2f", available.width(), available.height(), w.form.devicePixelRatioF());
+    // The lamp is drawn for the screen: at 200 % from its twice as large
+    // picture (also at 125 %, drawn down), so it is sharp, and at its
+    // designed size.
+    const QPixmap lamp = w.child<QLabel>("TipImage")->pixmap();
+    QCOMPARE(lamp.devicePixelRatio(), w.form.devicePixelRatioF() > 1 ? 2.0 : 1.0);
+    QCOMPARE(lamp.deviceIndependentSize().toSize(), QSize(17, 27));
     // A fractional scale may round the window up by one logical pixel.
     const QRect onScreen = available.adjusted(0, 0, 1, 1);
     auto* area = w.child<QScrollArea>("FormScrollArea");
