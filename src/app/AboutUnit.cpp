@@ -1,4 +1,5 @@
 #include "AboutUnit.h"
+#include "ProgramIdentity.h"
 
 #include "ui_AboutUnit.h"
 
@@ -46,6 +47,10 @@ TAboutForm::TAboutForm(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     ui->TitleLabel->setText(ApplicationTitle().replace(QLatin1Char(' '), QLatin1Char('\n')));
     ui->TitleLabel->setFont(TahomaFont(24));
     setTextColour(*ui->TitleLabel, TitleBlue);
+    // Where a user looks for the version: the program's own about window.
+    ui->VersionLabel->setText(QStringLiteral("Версия " APPLICATION_VERSION));
+    ui->VersionLabel->setFont(TahomaFont(11));
+    setTextColour(*ui->VersionLabel, Qt::darkGray);
     ui->PurposeLabel->setFont(TahomaFont(13));
     ui->AnswersLabel->setFont(TahomaFont(13));
     for (QLabel* label : {ui->StartLabel, ui->Label11}) {

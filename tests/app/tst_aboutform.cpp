@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -119,6 +120,19 @@ private slots:
         QVERIFY(title->x() >= 271);
         QCOMPARE(title->text().split('\n').join(' '), ApplicationTitle());
         QVERIFY(title->text().count('\n') >= 1);
+
+        // The version, where a user looks for it, clear of every other text.
+        QLabel* version = label("VersionLabel");
+        QVERIFY(version);
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^Версия \\d+(\\.\\d+)+$")).match(version->text()).hasMatch(),
+            qPrintable(version->text()));
+        QVERIFY(splash->rect().contains(version->geometry()));
+        QVERIFY(version->sizeHint().width() <= version->width());
+        for (QLabel* other : splash->findChildren<QLabel*>()) {
+            if (other != version)
+                QVERIFY2(!other->geometry().intersects(version->geometry()), qPrintable(other->objectName()));
+        }
     }
 
     void theEmblemIsDescribedForAScreenReader()
@@ -156,8 +170,10 @@ private slots:
             if (text == symbol)
                 continue;
             QVERIFY(splash->rect().contains(text->geometry()));
-            QVERIFY(qAbs(text->font().pixelSize() - (text->objectName() == "TitleLabel" ? 24 : 13) * scale) <=
-                    1);
+            const int designed = text->objectName() == "TitleLabel"     ? 24
+                                 : text->objectName() == "VersionLabel" ? 11
+                                                                        : 13;
+            QVERIFY(qAbs(text->font().pixelSize() - designed * scale) <= 1);
             const QSize needed = text->wordWrap() ? QSize(text->width(), text->heightForWidth(text->width()))
                                                   : text->sizeHint();
             QVERIFY2(needed.width() <= text->width() && needed.height() <= text->height(),
