@@ -2,6 +2,7 @@
 // answerfile-bench generate COUNT FILE  writes a file of COUNT persons
 // answerfile-bench write FILE [TIMES]   writes one person TIMES times (default 1)
 #include "AnswerFile.h"
+#include "Catalogue.h"
 #include "TestKinds.h"
 
 #include <QCoreApplication>
@@ -11,15 +12,6 @@
 #include <cstdio>
 
 namespace {
-
-const char* const PositionNames[] = {
-    "Директор общеобразовательного учреждения",
-    "Учитель или преподаватель общеобр. дисциплин ОУ НПО/ОУ СПО",
-    "Воспитатель или др. педагогический работник ДОУ",
-    "Педагог дополнительного образования",
-    "Педагогические работники учреждений начального проф. образования",
-    "Педагогические работники учреждений среднего проф. образования",
-};
 
 // A teacher's full testing as the catalogue builds it: nine tests of two
 // items each, variants on the three kinds that have them.
@@ -37,7 +29,7 @@ std::unique_ptr<TPerson> TypicalPerson(int index)
         {"Educational process", {"б", "а"}}, {"Pedagogical problems", {"4", "6"}},
         {"Self rate", {"0", "2"}},
     };
-    auto person = std::make_unique<TPerson>(QString::fromUtf8(PositionNames[1 + index % 5]));
+    auto person = std::make_unique<TPerson>(Positions().at(1 + index % 5)->Name);
     for (const TTestShape& test : tests) {
         const TTestKind& kind = *FindTestKind(QString::fromUtf8(test.Code));
         auto artifact = std::make_unique<TArtifact>(kind.Name, 2);
@@ -120,8 +112,13 @@ int WriteFile(const QString& path, int times)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    for (const char* name : PositionNames)
-        TPosition::Create(QString::fromUtf8(name), QString::fromUtf8(name));
+    // The real catalogue, so the files carry the positions' own names.
+    const QString error = LoadItemBanks();
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    BuildCatalogue(ItemBanks());
     const QStringList arguments = application.arguments();
     const QString command = arguments.value(1);
     if (command == u"read" && arguments.size() == 3)
