@@ -440,7 +440,10 @@ private slots:
         QCOMPARE(built.answers(), QStringList({written, ""}));
     }
 
-    // Which strings an item shows, for every kind.
+    // Which strings an item shows, for every kind. The positions are written
+    // out here rather than taken from the table of kinds: this is where a
+    // wrong record size or variant count in the table shows, also for the
+    // kinds whose bank another kind shares (DSH-4 reads the Psychology 2 bank).
     void itemStrings_data()
     {
         QTest::addColumn<QString>("kind");

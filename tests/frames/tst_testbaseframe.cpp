@@ -273,6 +273,7 @@ private slots:
 
     // Where the record of an item begins, for every variant, checked on the
     // text that the item shows (role 1 of the record for the coded kinds).
+    // The starts are written out, independent of the table of kinds.
     void recordStartsShowTheRightStrings_data()
     {
         QTest::addColumn<QString>("kind");
