@@ -2,6 +2,8 @@
 // answerfile-bench generate COUNT FILE  writes a file of COUNT persons
 // answerfile-bench write FILE [TIMES]   writes one person TIMES times (default 1)
 #include "AnswerFile.h"
+#include "Catalogue.h"
+#include "TestKinds.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,15 +13,6 @@
 
 namespace {
 
-const char* const PositionNames[] = {
-    "Директор общеобразовательного учреждения",
-    "Учитель или преподаватель общеобр. дисциплин ОУ НПО/ОУ СПО",
-    "Воспитатель или др. педагогический работник ДОУ",
-    "Педагог дополнительного образования",
-    "Педагогические работники учреждений начального проф. образования",
-    "Педагогические работники учреждений среднего проф. образования",
-};
-
 // A teacher's full testing as the catalogue builds it: nine tests of two
 // items each, variants on the three kinds that have them.
 std::unique_ptr<TPerson> TypicalPerson(int index)
@@ -28,22 +21,22 @@ std::unique_ptr<TPerson> TypicalPerson(int index)
     {
         const char* Code;
         const char* Answers[2];
-        int VariantCount;
     };
     static const TTestShape tests[] = {
-        {"Professional", {"1", "3"}, 4},        {"Computer science", {"13", "2"}, 2},
-        {"Lesson value", {"2а", "б"}, 0},       {"Psychology 1", {"+", "-"}, 0},
-        {"Psychology 2", {"2", "1"}, 0},        {"Psychology 3", {"а", "3б"}, 0},
-        {"Educational process", {"б", "а"}, 0}, {"Pedagogical problems", {"4", "6"}, 2},
-        {"Self rate", {"0", "2"}, 0},
+        {"Professional", {"1", "3"}},        {"Computer science", {"13", "2"}},
+        {"Lesson value", {"2а", "б"}},       {"Psychology 1", {"+", "-"}},
+        {"Psychology 2", {"2", "1"}},        {"Psychology 3", {"а", "3б"}},
+        {"Educational process", {"б", "а"}}, {"Pedagogical problems", {"4", "6"}},
+        {"Self rate", {"0", "2"}},
     };
-    auto person = std::make_unique<TPerson>(QString::fromUtf8(PositionNames[1 + index % 5]));
+    auto person = std::make_unique<TPerson>(Positions().at(1 + index % 5)->Name);
     for (const TTestShape& test : tests) {
-        auto artifact = std::make_unique<TArtifact>(QString::fromUtf8(test.Code), 2);
+        const TTestKind& kind = *FindTestKind(QString::fromUtf8(test.Code));
+        auto artifact = std::make_unique<TArtifact>(kind.Name, 2);
         for (int item = 0; item < 2; ++item) {
             artifact->Answers[item] = QString::fromUtf8(test.Answers[item]);
-            if (test.VariantCount)
-                artifact->Variants[item] = 1 + (index + item) % test.VariantCount;
+            if (kind.VariantCount > 1)
+                artifact->Variants[item] = 1 + (index + item) % kind.VariantCount;
         }
         person->AddArtifact(std::move(artifact));
     }
@@ -119,8 +112,13 @@ int WriteFile(const QString& path, int times)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    for (const char* name : PositionNames)
-        TPosition::Create(QString::fromUtf8(name), QString::fromUtf8(name));
+    // The real catalogue, so the files carry the positions' own names.
+    const QString error = LoadItemBanks();
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    BuildCatalogue(ItemBanks());
     const QStringList arguments = application.arguments();
     const QString command = arguments.value(1);
     if (command == u"read" && arguments.size() == 3)

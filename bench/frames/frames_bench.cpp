@@ -6,6 +6,7 @@
 #include "Commons.h"
 #include "TestBaseFrame.h"
 #include "TestFrames.h"
+#include "TestKinds.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -14,42 +15,6 @@
 #include <memory>
 
 namespace {
-const QStringList& AllKinds()
-{
-    static const QStringList kinds = {"Professional",
-                                      "DSH-1",
-                                      "DSH-2",
-                                      "DSH-3",
-                                      "DSH-4",
-                                      "Computer science",
-                                      "Lesson value",
-                                      "Psychology 1",
-                                      "Psychology 2",
-                                      "Psychology 3",
-                                      "Educational process",
-                                      "Pedagogical problems",
-                                      "Self rate"};
-    return kinds;
-}
-
-int StringsPerItem(const QString& kind)
-{
-    static const QHash<QString, int> perItem = {{"Professional", 20},
-                                                {"Pedagogical problems", 16},
-                                                {"Computer science", 6},
-                                                {"DSH-4", 4},
-                                                {"Psychology 2", 4},
-                                                {"DSH-3", 1},
-                                                {"Psychology 1", 1},
-                                                {"Self rate", 1},
-                                                {"DSH-1", 2},
-                                                {"DSH-2", 2},
-                                                {"Psychology 3", 2},
-                                                {"Lesson value", 2},
-                                                {"Educational process", 2}};
-    return perItem.value(kind);
-}
-
 QString Words(int count)
 {
     QStringList words;
@@ -59,18 +24,21 @@ QString Words(int count)
 }
 
 // Items of the size a real bank has, or (long) far longer: every string as
-// long as a situation, so every option is shrunk to fit its place.
-// Computer science ends its records with K = 3.
+// long as a situation, so every option is shrunk to fit its place. The text
+// of a record (its first string after the code) is long, option counts are
+// K = 3, the rest are options.
 QStringList Items(const QString& kind, int itemCount, bool longTexts)
 {
+    const TTestKind& layout = *FindTestKind(kind);
+    const int textRole = layout.RoleIndex(CodeRoleName) == 0 ? 1 : 0;
     const QString option = Words(longTexts ? 90 : 25);
     const QString text = Words(longTexts ? 300 : 120);
     QStringList items;
-    for (int i = 0; i < itemCount * StringsPerItem(kind); ++i) {
-        const int role = i % StringsPerItem(kind);
-        if (kind == "Computer science" && role % 3 == 2)
+    for (int i = 0; i < itemCount * layout.StringsPerItem(); ++i) {
+        const int role = i % layout.RecordSize();
+        if (layout.Roles.at(role) == OptionCountRoleName)
             items << QStringLiteral("3");
-        else if (role == 0 || (role == 1 && (kind == "Professional" || kind == "Pedagogical problems")))
+        else if (role == textRole)
             items << QStringLiteral("%1 %2").arg(i).arg(text);
         else
             items << QStringLiteral("%1 %2").arg(i).arg(option);
@@ -155,10 +123,10 @@ private:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("longTexts");
-        for (const QString& kind : AllKinds())
-            QTest::newRow(qPrintable(kind)) << kind << false;
-        for (const QString& kind : AllKinds())
-            QTest::newRow(qPrintable(kind + " (long)")) << kind << true;
+        for (const TTestKind& kind : TestKinds())
+            QTest::newRow(qPrintable(kind.Name)) << kind.Name << false;
+        for (const TTestKind& kind : TestKinds())
+            QTest::newRow(qPrintable(kind.Name + " (long)")) << kind.Name << true;
     }
 };
 

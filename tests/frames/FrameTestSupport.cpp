@@ -12,35 +12,47 @@
 
 const QStringList& AllKinds()
 {
-    static const QStringList kinds = {"Professional",
-                                      "DSH-1",
-                                      "DSH-2",
-                                      "DSH-3",
-                                      "DSH-4",
-                                      "Computer science",
-                                      "Lesson value",
-                                      "Psychology 1",
-                                      "Psychology 2",
-                                      "Psychology 3",
-                                      "Educational process",
-                                      "Pedagogical problems",
-                                      "Self rate"};
+    static const QStringList kinds = [] {
+        QStringList names;
+        for (const TTestKind& kind : TestKinds())
+            names << kind.Name;
+        return names;
+    }();
     return kinds;
+}
+
+const TTestKind& KindOf(const QString& kind)
+{
+    const TTestKind* found = FindTestKind(kind);
+    if (!found)
+        qFatal("\"%s\" is not a test kind", qPrintable(kind));
+    return *found;
 }
 
 int StringsPerItem(const QString& kind)
 {
-    if (kind == "Professional")
-        return 20;
-    if (kind == "Pedagogical problems")
-        return 16;
-    if (kind == "Computer science")
-        return 6;
-    if (kind == "DSH-4" || kind == "Psychology 2")
-        return 4;
-    if (kind == "DSH-3" || kind == "Psychology 1" || kind == "Self rate")
-        return 1;
-    return 2;
+    return KindOf(kind).StringsPerItem();
+}
+
+int VariantCount(const QString& kind)
+{
+    return KindOf(kind).VariantCount;
+}
+
+bool HasVariants(const QString& kind)
+{
+    return VariantCount(kind) > 1;
+}
+
+QStringList WithOptionCounts(QStringList items, const QString& kind, const std::function<int(int)>& count)
+{
+    const TTestKind& layout = KindOf(kind);
+    const int slot = layout.RoleIndex(OptionCountRoleName);
+    if (slot < 0)
+        return items;
+    for (int record = 0; (record + 1) * layout.RecordSize() <= items.size(); ++record)
+        items[record * layout.RecordSize() + slot] = QString::number(count(record));
+    return items;
 }
 
 QStringList FrameFixture::NumberedStrings(int count)

@@ -3,17 +3,36 @@
 #include "Commons.h"
 #include "TestBaseFrame.h"
 #include "TestFrames.h"
+#include "TestKinds.h"
 
 #include <QAbstractButton>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
-// The thirteen test names that have a frame kind, in the factory's order.
+// The layout of each kind comes from the program's table of test kinds;
+// tst_catalogueframes holds that table against the real item banks, so a
+// frame that disagrees with the table is wrong either way.
+
+// The test names of every kind, in the table's order.
 const QStringList& AllKinds();
-// Strings per item (r x k) of each kind.
+// The kind of that test name; a name outside the table stops the test.
+const TTestKind& KindOf(const QString& kind);
+// Strings per item (r x k) of the kind.
 int StringsPerItem(const QString& kind);
+// Variants of each item (k): 1 for the kinds without variant blocks.
+int VariantCount(const QString& kind);
+// Whether the kind draws a variant per item (k > 1).
+bool HasVariants(const QString& kind);
+// items with the option count of each of their records of the kind set to
+// count(record), for the kinds whose records have one; the other kinds'
+// items come back as they are.
+QStringList WithOptionCounts(QStringList items, const QString& kind, const std::function<int(int)>& count);
+
+// What a frame says when the user moves on without an answer.
+inline const QString GuardMessage = QStringLiteral("Сначала следует ответить на вопрос");
 
 // A person, one test and the frame of its kind, built the way the testing
 // window builds them: parent page, Person and Test set, then Prepare.

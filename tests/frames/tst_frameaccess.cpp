@@ -19,22 +19,11 @@
 // focus the testing window hands on, and the road of the Tab key.
 
 namespace {
-const QString GuardMessage = QStringLiteral("Сначала следует ответить на вопрос");
-
-bool HasVariants(const QString& kind)
-{
-    return kind == "Professional" || kind == "Pedagogical problems" || kind == "Computer science";
-}
-
 // Two items of distinct strings; computer science tasks offer 3 options.
 QStringList TwoItems(const QString& kind)
 {
-    QStringList items = FrameFixture::NumberedStrings(2 * StringsPerItem(kind));
-    if (kind == "Computer science") {
-        for (int record = 0; record < 4; ++record)
-            items[3 * record + 2] = QStringLiteral("3");
-    }
-    return items;
+    return WithOptionCounts(FrameFixture::NumberedStrings(2 * StringsPerItem(kind)), kind,
+                            [](int) { return 3; });
 }
 
 struct Built

@@ -16,23 +16,12 @@
 Q_DECLARE_METATYPE(QVector<int>)
 
 namespace {
-const QString GuardMessage = QStringLiteral("Сначала следует ответить на вопрос");
-
-bool HasVariants(const QString& kind)
-{
-    return kind == "Professional" || kind == "Pedagogical problems" || kind == "Computer science";
-}
-
 // Two items' worth of numbered strings; the option counts of computer
 // science are numbers 2, 3, 4, 5 in record order.
 QStringList TwoItems(const QString& kind)
 {
-    QStringList items = FrameFixture::NumberedStrings(2 * StringsPerItem(kind));
-    if (kind == "Computer science") {
-        for (int record = 0; record < 4; ++record)
-            items[3 * record + 2] = QString::number(record + 2);
-    }
-    return items;
+    return WithOptionCounts(FrameFixture::NumberedStrings(2 * StringsPerItem(kind)), kind,
+                            [](int record) { return record + 2; });
 }
 
 // Runs user actions on a phrase frame: "а" and "б" click the phrases, a
@@ -451,7 +440,10 @@ private slots:
         QCOMPARE(built.answers(), QStringList({written, ""}));
     }
 
-    // Which strings an item shows, for every kind.
+    // Which strings an item shows, for every kind. The positions are written
+    // out here rather than taken from the table of kinds: this is where a
+    // wrong record size or variant count in the table shows, also for the
+    // kinds whose bank another kind shares (DSH-4 reads the Psychology 2 bank).
     void itemStrings_data()
     {
         QTest::addColumn<QString>("kind");
@@ -512,11 +504,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, captions);
 
-        QStringList items = FrameFixture::NumberedStrings(stringCount);
-        if (kind == "Computer science") {
-            for (int record = 0; record < 4; ++record)
-                items[3 * record + 2] = QString::number(record + 2);
-        }
+        const QStringList items = WithOptionCounts(FrameFixture::NumberedStrings(stringCount), kind,
+                                                   [](int record) { return record + 2; });
         FrameFixture fixture(kind, items);
         fixture.AddRecord(kind, {"", ""}, variants);
         TTestFrame* frame = fixture.Build();

@@ -9,18 +9,6 @@
 
 Q_DECLARE_METATYPE(QVector<int>)
 
-namespace {
-int VariantCount(const QString& kind)
-{
-    if (kind == "Professional")
-        return 4;
-    if (kind == "Pedagogical problems" || kind == "Computer science")
-        return 2;
-    return 1;
-}
-
-} // namespace
-
 class TestBaseFrameTest : public QObject
 {
     Q_OBJECT
@@ -33,21 +21,23 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("known");
         QTest::addColumn<QString>("className");
-        const QStringList classes = {"TProfessionalFrame",
-                                     "TDSH1Frame",
-                                     "TDSH2Frame",
-                                     "TDSH3Frame",
-                                     "TDSH4Frame",
-                                     "TComputerScienceFrame",
-                                     "TLessonValueFrame",
-                                     "TPsychology1Frame",
-                                     "TPsychology2Frame",
-                                     "TPsychology3Frame",
-                                     "TEducationalProcessFrame",
-                                     "TPedagogicalProblemsFrame",
-                                     "TSelfRateFrame"};
-        for (int i = 0; i < AllKinds().size(); ++i)
-            QTest::newRow(qPrintable(AllKinds()[i])) << AllKinds()[i] << true << classes[i];
+        // Every kind of the table has a frame class of its own.
+        const QHash<QString, QString> classes = {{"Professional", "TProfessionalFrame"},
+                                                 {"DSH-1", "TDSH1Frame"},
+                                                 {"DSH-2", "TDSH2Frame"},
+                                                 {"DSH-3", "TDSH3Frame"},
+                                                 {"DSH-4", "TDSH4Frame"},
+                                                 {"Computer science", "TComputerScienceFrame"},
+                                                 {"Lesson value", "TLessonValueFrame"},
+                                                 {"Psychology 1", "TPsychology1Frame"},
+                                                 {"Psychology 2", "TPsychology2Frame"},
+                                                 {"Psychology 3", "TPsychology3Frame"},
+                                                 {"Educational process", "TEducationalProcessFrame"},
+                                                 {"Pedagogical problems", "TPedagogicalProblemsFrame"},
+                                                 {"Self rate", "TSelfRateFrame"}};
+        QCOMPARE(AllKinds().size(), classes.size());
+        for (const QString& kind : AllKinds())
+            QTest::newRow(qPrintable(kind)) << kind << true << classes.value(kind);
         QTest::newRow("letter case") << "dsh-1" << false << "";
         QTest::newRow("trailing blank") << "Self rate " << false << "";
         QTest::newRow("empty") << "" << false << "";
@@ -258,9 +248,10 @@ private slots:
     void variantDrawIsUniform_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("Professional") << "Professional";
-        QTest::newRow("Pedagogical problems") << "Pedagogical problems";
-        QTest::newRow("Computer science") << "Computer science";
+        for (const QString& kind : AllKinds()) {
+            if (HasVariants(kind))
+                QTest::newRow(qPrintable(kind)) << kind;
+        }
     }
     void variantDrawIsUniform()
     {
@@ -282,6 +273,7 @@ private slots:
 
     // Where the record of an item begins, for every variant, checked on the
     // text that the item shows (role 1 of the record for the coded kinds).
+    // The starts are written out, independent of the table of kinds.
     void recordStartsShowTheRightStrings_data()
     {
         QTest::addColumn<QString>("kind");

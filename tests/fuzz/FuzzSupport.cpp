@@ -1,15 +1,8 @@
 #include "FuzzSupport.h"
 
-namespace {
+#include "Catalogue.h"
 
-const char* const PositionNames[] = {
-    "Директор общеобразовательного учреждения",
-    "Учитель или преподаватель общеобр. дисциплин ОУ НПО/ОУ СПО",
-    "Воспитатель или др. педагогический работник ДОУ",
-    "Педагог дополнительного образования",
-    "Педагогические работники учреждений начального проф. образования",
-    "Педагогические работники учреждений среднего проф. образования",
-};
+namespace {
 
 TPersonalData DataOf(const TPerson& person)
 {
@@ -40,8 +33,10 @@ QString ExpectedRefusal(const TPerson& person)
 
 void RegisterFuzzPositions()
 {
-    for (const char* name : PositionNames)
-        TPosition::Create(QString::fromUtf8(name), QString::fromUtf8(name));
+    const QString error = LoadItemBanks();
+    if (!error.isEmpty())
+        qFatal("%s", qPrintable(error));
+    BuildCatalogue(ItemBanks());
 }
 
 QString CheckReadOutcome(const AnswerFile::ReadResult& read)

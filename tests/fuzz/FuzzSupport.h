@@ -4,7 +4,8 @@
 
 // What the fuzzer and the corpus test both hold of any read.
 
-// Registers the six positions under their names, as the catalogue does.
+// Builds the six positions of the program's catalogue, so the files read
+// and written carry the positions' own names.
 void RegisterFuzzPositions();
 
 // Empty when the outcome is sound: either persons and no message, or a

@@ -6,6 +6,7 @@
 // tests/fuzz/corpus; run this again when the file format changes.
 #include "AnswerFile.h"
 #include "FuzzSupport.h"
+#include "TestKinds.h"
 
 #include <QDir>
 
@@ -17,17 +18,25 @@ struct TShape
 {
     const char* Code;
     int Items;
-    int VariantCount;
     std::initializer_list<const char*> Answers;
 };
 
+// "DSH1" is not a kind's name: a record of a test the program does not know.
 const TShape Tests[] = {
-    {"Professional", 12, 4, {"1", "2", "3"}},  {"Computer science", 4, 2, {"13", "2", "124"}},
-    {"Lesson value", 6, 0, {"2а", "б", "а"}},  {"Psychology 1", 8, 0, {"+", "0", "-"}},
-    {"Psychology 2", 5, 0, {"0", "1", "2"}},   {"Psychology 3", 6, 0, {"а", "3б", "1а"}},
-    {"Educational process", 4, 0, {"б", "а"}}, {"Pedagogical problems", 3, 2, {"1", "4", "6"}},
-    {"Self rate", 5, 0, {"0", "1", "2"}},      {"DSH1", 6, 0, {"1", "2", "3"}},
+    {"Professional", 12, {"1", "2", "3"}},  {"Computer science", 4, {"13", "2", "124"}},
+    {"Lesson value", 6, {"2а", "б", "а"}},  {"Psychology 1", 8, {"+", "0", "-"}},
+    {"Psychology 2", 5, {"0", "1", "2"}},   {"Psychology 3", 6, {"а", "3б", "1а"}},
+    {"Educational process", 4, {"б", "а"}}, {"Pedagogical problems", 3, {"1", "4", "6"}},
+    {"Self rate", 5, {"0", "1", "2"}},      {"DSH1", 6, {"1", "2", "3"}},
 };
+
+// Variants drawn for each item of the test, as its kind has them; 0 where
+// the kind has no variant blocks or the test is of no known kind.
+int DrawnVariants(const QString& code)
+{
+    const TTestKind* kind = FindTestKind(code);
+    return kind && kind->VariantCount > 1 ? kind->VariantCount : 0;
+}
 
 // answered: 0 none, 1 every other item, 2 all.
 std::unique_ptr<TPerson> Person(const QString& position, int answered, int tests)
@@ -35,10 +44,12 @@ std::unique_ptr<TPerson> Person(const QString& position, int answered, int tests
     auto person = std::make_unique<TPerson>(position);
     for (int t = 0; t < tests && t < int(std::size(Tests)); ++t) {
         const TShape& shape = Tests[t];
-        auto artifact = std::make_unique<TArtifact>(QString::fromUtf8(shape.Code), std::uint8_t(shape.Items));
+        const QString code = QString::fromUtf8(shape.Code);
+        const int variants = DrawnVariants(code);
+        auto artifact = std::make_unique<TArtifact>(code, std::uint8_t(shape.Items));
         for (int item = 0; item < shape.Items; ++item) {
-            if (shape.VariantCount)
-                artifact->Variants[item] = 1 + (item + t) % shape.VariantCount;
+            if (variants)
+                artifact->Variants[item] = 1 + (item + t) % variants;
             if (answered == 2 || (answered == 1 && item % 2 == 0))
                 artifact->Answers[item] =
                     QString::fromUtf8(*(shape.Answers.begin() + (item + t) % shape.Answers.size()));
