@@ -231,7 +231,7 @@ QString LoadItemBanks(TItemBanks& banks, const QString& root)
         if (!problem.isEmpty())
             return u"Ошибка в банке заданий «%1» (файл %2): %3."_s.arg(Key(entry.Module, entry.Test), path,
                                                                        problem);
-        loaded.Insert(entry.Module, entry.Test, std::move(items));
+        loaded.Insert(entry.Module, entry.Test, items);
     }
     banks = std::move(loaded);
     return QString();

@@ -539,7 +539,7 @@ void TMainForm::Shape1ContextPopup()
 
 std::optional<QString> TMainForm::DesktopFolder()
 {
-    const std::optional<QString> folder = AnswerStorage::SystemDesktopFolder();
+    std::optional<QString> folder = AnswerStorage::SystemDesktopFolder();
     if (!folder)
         Dialogs().ShowError(desktopFolderMissingError);
     return folder;

@@ -41,7 +41,7 @@ private slots:
     void aBankFailureIsShownAndEndsTheRun()
     {
         ScriptedDialogs dialogs;
-        const QString failure = QStringLiteral("Банк заданий SchoolManager/Professional повреждён");
+        QString failure = QStringLiteral("Банк заданий SchoolManager/Professional повреждён");
         const int status = RunStartUp([&] { return failure; });
         QCOMPARE(status, 1);
         QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Error), QStringList({failure}));

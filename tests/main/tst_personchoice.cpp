@@ -357,6 +357,7 @@ private slots:
     void tenThousandPersonsOpenFast()
     {
         std::vector<std::unique_ptr<TPerson>> persons;
+        persons.reserve(10000);
         for (int i = 0; i < 10000; ++i)
             persons.push_back(makePerson(QString("Школа № %1").arg(i), "Фамилия", "Имя", "Отчество"));
         TPerson* last = persons.back().get();

@@ -159,7 +159,7 @@ inline TTestForm::FrameFactory OptionFrameFactory()
 }
 
 // Makes fake frames for every name except those listed as unknown.
-inline TTestForm::FrameFactory FakeFrameFactory(QStringList& log, QStringList unknownNames = {})
+inline TTestForm::FrameFactory FakeFrameFactory(QStringList& log, const QStringList& unknownNames = {})
 {
     return [&log, unknownNames](const QString& name, QWidget* parent) -> TTestFrame* {
         if (unknownNames.contains(name))
