@@ -214,6 +214,17 @@ private slots:
 
     // Every control of the window's own that a person can reach says what
     // it is; the frames' controls are the frames' own business.
+    // Also run at 200 % (tests/testing/CMakeLists.txt): the lamp is drawn
+    // from its twice as large picture above 100 %, at its designed size.
+    void lampIsDrawnForTheScreen()
+    {
+        showOn(QGuiApplication::primaryScreen());
+        const QPixmap lamp = child<QLabel>("HintImage")->pixmap();
+        QVERIFY(!lamp.isNull());
+        QCOMPARE(lamp.devicePixelRatio(), form->devicePixelRatioF() > 1 ? 2.0 : 1.0);
+        QCOMPARE(lamp.deviceIndependentSize().toSize(), QSize(16, 26));
+    }
+
     void everyControlHasAName()
     {
         showOn(ScreenNamed("1280x1024"));
