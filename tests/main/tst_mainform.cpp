@@ -1103,7 +1103,9 @@ void TestMainForm::resume()
     if (!message.isEmpty())
         expected << message;
     QCOMPARE(dialogs.texts(), expected);
-    QVERIFY(!QFile::exists(autoSavePath()));
+    // A resumed testing keeps its file until the next auto-save or the
+    // final save; a declined or refused one is gone.
+    QCOMPARE(QFile::exists(autoSavePath()), resumed);
 
     auto* last = form.findChild<QLineEdit*>(QStringLiteral("LastNameEdit"));
     auto* start = form.findChild<QPushButton*>(QStringLiteral("StartButton"));
