@@ -477,6 +477,8 @@ void TMainForm::ShowPerson(std::unique_ptr<TPerson> person)
             ui->PositionComboBox->setCurrentIndex(index);
     }
     ui->OrganizationEdit->setText(shown.Organization);
+    // A long school name is shown from its start, not scrolled to its end.
+    ui->OrganizationEdit->setCursorPosition(0);
     ui->OrganizationCodeEdit->setText(shown.OrganizationCode);
     const int category =
         ui->CategoryComboBox->findText(shown.Category, Qt::MatchExactly | Qt::MatchCaseSensitive);
