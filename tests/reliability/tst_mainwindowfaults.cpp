@@ -388,6 +388,40 @@ private slots:
         QCOMPARE(read.Persons.front()->Artifacts.front()->Answers.value(0), QStringLiteral("3"));
     }
 
+    // "Выход" with everything answered and "Да", and the save is not made
+    // (the save dialog cancelled): the answer given last, still waiting to
+    // be auto-saved, reaches the auto-save file before the window goes, as
+    // when leaving without saving.
+    void unmadeSaveOnLeavingKeepsTheLastAnswer()
+    {
+        QVERIFY(QDir(Desktop()).removeRecursively());
+        QVERIFY(QDir().mkpath(Desktop()));
+        QVERIFY(WriteBytes(Desktop() + QStringLiteral("/Evaluation"), "not a folder"));
+        TProgram program;
+        for (const auto& artifact : program.form.CurrentPerson()->Artifacts)
+            artifact->Answers.fill(QStringLiteral("1"));
+        program.testing.AutoSaveTimerTimer();
+        const QString autoSave = program.form.AutoSaveFilePath();
+        QVERIFY(QFile::exists(autoSave));
+
+        QTest::keyClick(&program.testing, Qt::Key_2);
+        program.dialogs.answerYes();
+        program.dialogs.cancelFileDialog();
+        QTest::mouseClick(program.testing.findChild<QPushButton*>(QStringLiteral("OKButton")),
+                          Qt::LeftButton);
+
+        QCOMPARE(program.dialogs.texts(ScriptedDialogs::Kind::Question),
+                 QStringList{QStringLiteral("Вы ответили на все вопросы!\rСохранить ваши ответы?")});
+        QCOMPARE(program.dialogs.savePresets.size(), 1);
+        QCOMPARE(program.dialogs.texts().size(), 2);
+        QVERIFY(program.dialogs.allAnswersUsed());
+        QVERIFY(!program.testing.isVisible());
+        QCOMPARE(program.form.CurrentPerson()->Artifacts.front()->Answers.value(0), QStringLiteral("2"));
+        const AnswerFile::ReadResult read = AnswerFile::Read(autoSave);
+        QVERIFY2(read.Error.isEmpty(), qPrintable(read.Error));
+        QCOMPARE(read.Persons.front()->Artifacts.front()->Answers.value(0), QStringLiteral("2"));
+    }
+
     // Right after a resume the answers are on disk only in the auto-save
     // file, until the next tick or a changed answer writes it again: the
     // file stays, so that a crash or closing the program without saving
