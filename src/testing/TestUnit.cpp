@@ -474,6 +474,9 @@ void TTestForm::StoreShownAnswer()
         return;
     MarkItem(ItemSelectors.value(CurrentGroup), CurrentItem,
              IsAnswered(CurrentGroup, CurrentTest, CurrentItem));
+    // Also where no move follows ("Выход"): its question comes with the
+    // count up to date.
+    UpdateProgress();
     // A hidden window stores only what it stored before it was hidden; a
     // write then could only bring back an auto-save the save has removed.
     if (!isVisible())

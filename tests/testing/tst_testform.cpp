@@ -1094,6 +1094,24 @@ private slots:
         QCOMPARE(marks(itemList(0)), QList<bool>({true, false}));
     }
 
+    // "Выход" stores the answer on screen; the question that follows finds
+    // the progress counting it, not one short of what the question says.
+    void leavingCountsTheAnswerOnScreen()
+    {
+        buildAndShow();
+        fillAnswersExcept({{0, 0, 0}});
+        typeAnswer("последний");
+        QStringList seen;
+        dialogs->whileShown = [&](const ScriptedDialogs::Shown&) {
+            seen << progress("OverallProgressLabel") << progress("TestProgressLabel")
+                 << QString::number(marks(itemList(0)).value(0));
+        };
+        dialogs->answerNo();
+        QTest::mouseClick(exitButton(), Qt::LeftButton);
+        QCOMPARE(dialogs->texts(Kind::Question), QStringList{AllAnswered});
+        QCOMPARE(seen, QStringList({"Отвечено всего: 10 из 10", "Отвечено в этом тесте: 2 из 2", "1"}));
+    }
+
     // A record holds up to 255 items: the largest number with its mark
     // still fits the list's designed width.
     void itemNumbersWithTheirMarksFitTheList()
