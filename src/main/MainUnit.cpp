@@ -479,6 +479,8 @@ void TMainForm::ShowPerson(std::unique_ptr<TPerson> person)
             ui->PositionComboBox->setCurrentIndex(index);
     }
     ui->OrganizationEdit->setText(shown.Organization);
+    // A long school name is shown from its start, not scrolled to its end.
+    ui->OrganizationEdit->setCursorPosition(0);
     ui->OrganizationCodeEdit->setText(shown.OrganizationCode);
     const int category =
         ui->CategoryComboBox->findText(shown.Category, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -656,13 +658,21 @@ void TMainForm::OfferResume()
         if (!file.open(QIODevice::ReadOnly))
             return;
     }
+    bool taken = false;
     if (AskYesNo(resumeQuestion)) {
         // The person taken, now or from the person choice, resumes the
         // testing: continue mode with "Сброс" shown.
         resuming = true;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (ReadAnswerFile(path) != ReadOutcome::ChoiceOpened)
+        const ReadOutcome outcome = ReadAnswerFile(path);
+        if (outcome != ReadOutcome::ChoiceOpened)
             resuming = false;
+        taken = outcome != ReadOutcome::Refused;
     }
-    QFile::remove(path);
+    // A resumed testing keeps its file: it is the only copy on disk of the
+    // answers until the next auto-save replaces it or a final save removes
+    // it, so a crash or a close without saving still finds it next time. A
+    // declined or refused file is not offered again.
+    if (!taken)
+        QFile::remove(path);
 }

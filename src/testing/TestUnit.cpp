@@ -479,6 +479,9 @@ void TTestForm::StoreShownAnswer()
         return;
     MarkItem(ItemSelectors.value(CurrentGroup), CurrentItem,
              IsAnswered(CurrentGroup, CurrentTest, CurrentItem));
+    // Also where no move follows ("Выход"): its question comes with the
+    // count up to date.
+    UpdateProgress();
     // A hidden window stores only what it stored before it was hidden; a
     // write then could only bring back an auto-save the save has removed.
     if (!isVisible())
@@ -682,8 +685,12 @@ bool TTestForm::Leave()
         return false;
     StoreShownAnswer();
     if (result == crSave) {
-        // The save writes the answer file and removes the auto-save; a
-        // write after it would bring the auto-save back.
+        // The last answers go to the auto-save first: a save that is not
+        // made (its dialog cancelled, its write failed) leaves the window
+        // all the same. A save that is made removes the auto-save after
+        // its last box; a write after it would bring the auto-save back.
+        if (AutoSavePending)
+            WriteAutoSave(true);
         AutoSavePending = false;
         PendingAutoSaveTimer->stop();
         if (!Host.SaveAnswers()) {

@@ -175,7 +175,8 @@ private slots:
         QVERIFY2(visibleWhileAsked.isEmpty(), qPrintable(visibleWhileAsked.join(", ")));
         QVERIFY(!windows->AboutForm().isVisible());
         QVERIFY(windows->MainForm().isVisible());
-        QVERIFY(!QFile::exists(autoSavePath()));
+        // Taken, the testing keeps its file until the next auto-save.
+        QCOMPARE(QFile::exists(autoSavePath()), accept);
 
         TMainForm& mainForm = windows->MainForm();
         QCOMPARE(find<QLineEdit>(mainForm, "LastNameEdit")->text(), accept ? QString("Смирнова") : QString());
@@ -202,7 +203,7 @@ private slots:
         QVERIFY(!choice.isVisible());
         QVERIFY(windows->MainForm().isVisible());
         QCOMPARE(find<QLineEdit>(windows->MainForm(), "LastNameEdit")->text(), QString("Белов"));
-        QVERIFY(!QFile::exists(autoSavePath()));
+        QVERIFY(QFile::exists(autoSavePath()));
     }
 
     void everyWindowCarriesTheApplicationIcon()

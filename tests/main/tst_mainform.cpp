@@ -268,6 +268,7 @@ private slots:
     void load();
     void loadedNames_data();
     void loadedNames();
+    void loadedOrganizationShowsItsStart();
     void loadStartsInAnswerFolder_data();
     void loadStartsInAnswerFolder();
     void busyWhileLoading();
@@ -1103,7 +1104,9 @@ void TestMainForm::resume()
     if (!message.isEmpty())
         expected << message;
     QCOMPARE(dialogs.texts(), expected);
-    QVERIFY(!QFile::exists(autoSavePath()));
+    // A resumed testing keeps its file until the next auto-save or the
+    // final save; a declined or refused one is gone.
+    QCOMPARE(QFile::exists(autoSavePath()), resumed);
 
     auto* last = form.findChild<QLineEdit*>(QStringLiteral("LastNameEdit"));
     auto* start = form.findChild<QPushButton*>(QStringLiteral("StartButton"));
@@ -1249,6 +1252,28 @@ void TestMainForm::loadedNames_data()
     QTest::newRow("ё and a double last name")
         << QStringLiteral("Салтыкова-Щедрина") << QStringLiteral("Алёна") << QStringLiteral("Семёновна")
         << QByteArray() << QString();
+}
+
+// A school name longer than its field is shown from its start after a
+// load, as when it was typed and the field left, not cut to its end.
+void TestMainForm::loadedOrganizationShowsItsStart()
+{
+    const QString school =
+        QStringLiteral("Муниципальноебюджетноеобщеобразовательноеучреждениесредняяобщеобразовательнаяшкола12"
+                       "суглублённымизучениемотдельныхпредметов");
+    Window w;
+    const QString path = QDir::homePath() + QStringLiteral("/answers.xml");
+    writeFile(path, "<persons>" +
+                        personXml(QStringLiteral("Петров"), QStringLiteral("Петр"),
+                                  QStringLiteral("Петрович"), school, directorName) +
+                        "</persons>");
+    w.dialogs.chooseFile(path);
+    QTest::mouseClick(w.button("LoadButton"), Qt::LeftButton);
+
+    QLineEdit* organization = w.edit("OrganizationEdit");
+    QCOMPARE(organization->text(), school);
+    QVERIFY(organization->fontMetrics().horizontalAdvance(school) > organization->width());
+    QCOMPARE(organization->cursorPosition(), 0);
 }
 
 void TestMainForm::loadedNames()

@@ -294,7 +294,7 @@ void TestMainRoad::resumeAfterInterruption()
     form.ShowMainWindow();
     QCOMPARE(dialogs.texts(), QStringList{QStringLiteral(
                                   "Обнаружены несохраненные ответы. Продолжить предыдущее тестирование?")});
-    QVERIFY(!QFile::exists(autoSavePath()));
+    QVERIFY(QFile::exists(autoSavePath()));
     QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("LastNameEdit"))->text(), QStringLiteral("Петров"));
     QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("OrganizationEdit"))->text(),
              QStringLiteral("Гимназия2"));

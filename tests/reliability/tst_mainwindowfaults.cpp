@@ -37,6 +37,10 @@ const QString AnswerFileName = QStringLiteral("МОУСОШ5. Иванов Ив�
 const QString LongSchoolName =
     QStringLiteral("Муниципальное бюджетное общеобразовательное учреждение средняя общеобразовательная "
                    "школа № 12 с углублённым изучением отдельных предметов");
+const QString ResumeQuestion =
+    QStringLiteral("Обнаружены несохраненные ответы. Продолжить предыдущее тестирование?");
+const QString SaveBeforeClosing =
+    QStringLiteral("Сохранить ваши персональные данные и ответы перед закрытием программы?");
 const QString XmlMessage =
     QStringLiteral("Неправильный формат файла данных: файл не соответствует стандарту XML");
 
@@ -125,6 +129,21 @@ struct TProgram
     }
 
     QTimer* AutoSaveTimer() const { return testing.findChild<QTimer*>(QStringLiteral("AutoSaveTimer")); }
+
+    ScriptedDialogs dialogs;
+    TMainForm form;
+    TTestForm testing;
+    TPersonChoiceForm choice;
+};
+
+// The program's windows at a start, as the splash hands over to them.
+struct TNextStart
+{
+    TNextStart() : testing(form)
+    {
+        choice.AttachMainWindow(&form);
+        form.AttachWindows(&testing, &choice);
+    }
 
     ScriptedDialogs dialogs;
     TMainForm form;
@@ -367,6 +386,82 @@ private slots:
         const AnswerFile::ReadResult read = AnswerFile::Read(autoSave);
         QVERIFY2(read.Error.isEmpty(), qPrintable(read.Error));
         QCOMPARE(read.Persons.front()->Artifacts.front()->Answers.value(0), QStringLiteral("3"));
+    }
+
+    // "Выход" with everything answered and "Да", and the save is not made
+    // (the save dialog cancelled): the answer given last, still waiting to
+    // be auto-saved, reaches the auto-save file before the window goes, as
+    // when leaving without saving.
+    void unmadeSaveOnLeavingKeepsTheLastAnswer()
+    {
+        QVERIFY(QDir(Desktop()).removeRecursively());
+        QVERIFY(QDir().mkpath(Desktop()));
+        QVERIFY(WriteBytes(Desktop() + QStringLiteral("/Evaluation"), "not a folder"));
+        TProgram program;
+        for (const auto& artifact : program.form.CurrentPerson()->Artifacts)
+            artifact->Answers.fill(QStringLiteral("1"));
+        program.testing.AutoSaveTimerTimer();
+        const QString autoSave = program.form.AutoSaveFilePath();
+        QVERIFY(QFile::exists(autoSave));
+
+        QTest::keyClick(&program.testing, Qt::Key_2);
+        program.dialogs.answerYes();
+        program.dialogs.cancelFileDialog();
+        QTest::mouseClick(program.testing.findChild<QPushButton*>(QStringLiteral("OKButton")),
+                          Qt::LeftButton);
+
+        QCOMPARE(program.dialogs.texts(ScriptedDialogs::Kind::Question),
+                 QStringList{QStringLiteral("Вы ответили на все вопросы!\rСохранить ваши ответы?")});
+        QCOMPARE(program.dialogs.savePresets.size(), 1);
+        QCOMPARE(program.dialogs.texts().size(), 2);
+        QVERIFY(program.dialogs.allAnswersUsed());
+        QVERIFY(!program.testing.isVisible());
+        QCOMPARE(program.form.CurrentPerson()->Artifacts.front()->Answers.value(0), QStringLiteral("2"));
+        const AnswerFile::ReadResult read = AnswerFile::Read(autoSave);
+        QVERIFY2(read.Error.isEmpty(), qPrintable(read.Error));
+        QCOMPARE(read.Persons.front()->Artifacts.front()->Answers.value(0), QStringLiteral("2"));
+    }
+
+    // Right after a resume the answers are on disk only in the auto-save
+    // file, until the next tick or a changed answer writes it again: the
+    // file stays, so that a crash or closing the program without saving
+    // then still finds the testing at the next start, as often as it comes.
+    void resumedTestingKeepsItsAutoSave()
+    {
+        QString autoSave;
+        QByteArray autoSaved;
+        {
+            TProgram program;
+            program.testing.AutoSaveTimerTimer();
+            autoSave = program.form.AutoSaveFilePath();
+            autoSaved = FileBytes(autoSave);
+            QVERIFY(autoSaved.startsWith("<persons>"));
+        } // ended abnormally: nothing more of it runs
+
+        for (int start = 1; start <= 2; ++start) {
+            TNextStart next;
+            next.dialogs.answerYes();
+            next.form.OfferResume();
+            next.form.ShowMainWindow();
+            QCOMPARE(next.dialogs.texts(), QStringList{ResumeQuestion});
+            QVERIFY(next.form.CurrentPerson());
+            QCOMPARE(next.form.CurrentPerson()->Artifacts.front()->Answers.value(0), QStringLiteral("1"));
+            QCOMPARE(FileBytes(autoSave), autoSaved);
+
+            next.dialogs.clear();
+            next.dialogs.answerNo();
+            QVERIFY(next.form.close());
+            QCOMPARE(next.dialogs.texts(), QStringList{SaveBeforeClosing});
+            QCOMPARE(FileBytes(autoSave), autoSaved);
+        }
+
+        // Declined, the file goes, as before.
+        TNextStart last;
+        last.dialogs.answerNo();
+        last.form.OfferResume();
+        QCOMPARE(last.dialogs.texts(), QStringList{ResumeQuestion});
+        QVERIFY(!last.form.CurrentPerson());
+        QVERIFY(!QFile::exists(autoSave));
     }
 
     // Loading a damaged or hostile file while a testing is under way shows

@@ -800,11 +800,12 @@ private slots:
         QTest::addColumn<bool>("left");
         QTest::addColumn<bool>("saveStarts");
 
-        // Leaving without saving keeps the person in memory: the answer
-        // typed last, stored on leaving, goes to the auto-save first. A
-        // save removes the auto-save, so nothing is written before it.
-        const QStringList leaveWithoutSaving = {
-            "AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp", "ShowMainWindow"};
+        // The answer typed last, stored on leaving, goes to the auto-save
+        // before anything else: leaving without saving keeps the person in
+        // memory, and a save may not be made (its dialog cancelled). A
+        // save that is made removes the auto-save after it.
+        const QStringList autoSave = {"AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp"};
+        const QStringList leaveWithoutSaving = autoSave + QStringList{"ShowMainWindow"};
         for (bool closeBox : {false, true}) {
             const char* way = closeBox ? "close box" : "Выход";
             QTest::addRow("%s, unanswered, Yes stays", way)
@@ -812,11 +813,12 @@ private slots:
             QTest::addRow("%s, unanswered, No leaves", way)
                 << closeBox << false << false << leaveWithoutSaving << true << true;
             QTest::addRow("%s, all answered, Yes saves", way)
-                << closeBox << true << true << QStringList({"SaveAnswers", "ShowMainWindow"}) << true << true;
+                << closeBox << true << true << autoSave + QStringList({"SaveAnswers", "ShowMainWindow"})
+                << true << true;
             QTest::addRow("%s, all answered, No leaves", way)
                 << closeBox << true << false << leaveWithoutSaving << true << true;
             QTest::addRow("%s, all answered, Yes, no desktop folder stays", way)
-                << closeBox << true << true << QStringList({"SaveAnswers"}) << false << false;
+                << closeBox << true << true << autoSave + QStringList({"SaveAnswers"}) << false << false;
         }
     }
     void leaving()
@@ -1047,13 +1049,15 @@ private slots:
         dialogs->answerYes(); // save
         fillAnswersExcept({});
         QTest::mouseClick(exitButton(), Qt::LeftButton);
-        QCOMPARE(host->calls, QStringList({"SaveAnswers", "ShowMainWindow"}));
+        // Written before the save, never after it.
+        QCOMPARE(host->calls, QStringList({"AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp",
+                                           "SaveAnswers", "ShowMainWindow"}));
         QVERIFY(!pendingAutoSave()->isActive());
         // The main window's save command checks the hidden window.
         QCOMPARE(int(form->CheckCompleteness()), int(crSave));
         QVERIFY(!pendingAutoSave()->isActive());
         form->FlushPendingAutoSave();
-        QVERIFY(host->written.isEmpty());
+        QCOMPARE(host->written.size(), 1);
     }
 
     void progressAndMarksFollowEachMove()
@@ -1088,6 +1092,24 @@ private slots:
         // Back on the first tab its answered item carries the mark.
         clickTab(0);
         QCOMPARE(marks(itemList(0)), QList<bool>({true, false}));
+    }
+
+    // "Выход" stores the answer on screen; the question that follows finds
+    // the progress counting it, not one short of what the question says.
+    void leavingCountsTheAnswerOnScreen()
+    {
+        buildAndShow();
+        fillAnswersExcept({{0, 0, 0}});
+        typeAnswer("последний");
+        QStringList seen;
+        dialogs->whileShown = [&](const ScriptedDialogs::Shown&) {
+            seen << progress("OverallProgressLabel") << progress("TestProgressLabel")
+                 << QString::number(marks(itemList(0)).value(0));
+        };
+        dialogs->answerNo();
+        QTest::mouseClick(exitButton(), Qt::LeftButton);
+        QCOMPARE(dialogs->texts(Kind::Question), QStringList{AllAnswered});
+        QCOMPARE(seen, QStringList({"Отвечено всего: 10 из 10", "Отвечено в этом тесте: 2 из 2", "1"}));
     }
 
     // A record holds up to 255 items: the largest number with its mark

@@ -127,7 +127,9 @@ private slots:
         QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
         QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Question),
                  QStringList({"Вы ответили на все вопросы!\rСохранить ваши ответы?"}));
-        QCOMPARE(host.calls, QStringList({"SaveAnswers", "ShowMainWindow"}));
+        // The last answer reaches the auto-save before the save.
+        QCOMPARE(host.calls, QStringList({"AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp",
+                                          "SaveAnswers", "ShowMainWindow"}));
         QVERIFY(!form.isVisible());
         for (const auto& record : person->Artifacts) {
             for (const QString& answer : record->Answers)
