@@ -6,6 +6,7 @@
 
 #include "CheckListBox.h"
 #include "Commons.h"
+#include "ScriptedDialogs.h"
 #include "TestBaseFrame.h"
 #include "TestFormHost.h"
 #include "TestUnit.h"
@@ -13,10 +14,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTest>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 // Every call the window makes of the host, in order; WriteAnswerFile keeps a
 // copy of the person's answers as they stood at the write.
@@ -228,3 +231,44 @@ inline void AnswerWithTheMouse(QWidget* frame)
         }
     }
 }
+
+// What the testing-window tests start from: the scripted dialogs, a fake
+// host, the battery position with a person for it, and the window with fake
+// frames that log what is asked of them.
+class TestFormFixture
+{
+protected:
+    void SetUp()
+    {
+        dialogs = std::make_unique<ScriptedDialogs>();
+        log.clear();
+        host = std::make_unique<FakeHost>();
+        battery = &BuildBatteryPosition();
+        person = std::make_shared<TPerson>(battery->Name);
+        host->person = person.get();
+        form = std::make_unique<TTestForm>(*host);
+        host->window = form.get();
+        form->SetFrameFactory(FakeFrameFactory(log));
+    }
+    void TearDown()
+    {
+        form.reset();
+        person.reset();
+        host.reset();
+        dialogs.reset();
+        ClearPositions();
+    }
+
+    template <typename T> T* child(const char* name) const
+    {
+        return form->findChild<T*>(QString::fromLatin1(name));
+    }
+    QTabWidget* tabs() const { return child<QTabWidget>("TestGroupsControl"); }
+
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    QStringList log;
+    std::unique_ptr<FakeHost> host;
+    TPosition* battery = nullptr;
+    std::shared_ptr<TPerson> person;
+    std::unique_ptr<TTestForm> form;
+};

@@ -56,22 +56,10 @@ QIcon SolidIcon(Qt::GlobalColor colour)
 
 } // namespace
 
-class TestFormTest : public QObject
+class TestFormTest : public QObject, protected TestFormFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    QStringList log;
-    std::unique_ptr<FakeHost> host;
-    TPosition* battery = nullptr;
-    std::shared_ptr<TPerson> person;
-    std::unique_ptr<TTestForm> form;
-
-    template <typename T> T* child(const char* name) const
-    {
-        return form->findChild<T*>(QString::fromLatin1(name));
-    }
-    QTabWidget* tabs() const { return child<QTabWidget>("TestGroupsControl"); }
     QPushButton* nextButton() const { return child<QPushButton>("NextButton"); }
     QPushButton* exitButton() const { return child<QPushButton>("OKButton"); }
     QLabel* lamp() const { return child<QLabel>("HintImage"); }
@@ -226,25 +214,10 @@ class TestFormTest : public QObject
     }
 
 private slots:
-    void init()
-    {
-        dialogs = std::make_unique<ScriptedDialogs>();
-        log.clear();
-        host = std::make_unique<FakeHost>();
-        battery = &BuildBatteryPosition();
-        person = std::make_shared<TPerson>(battery->Name);
-        host->person = person.get();
-        form = std::make_unique<TTestForm>(*host);
-        host->window = form.get();
-        form->SetFrameFactory(FakeFrameFactory(log));
-    }
+    void init() { SetUp(); }
     void cleanup()
     {
-        form.reset();
-        person.reset();
-        host.reset();
-        dialogs.reset();
-        ClearPositions();
+        TearDown();
         SetAppIcon(QIcon());
     }
 

@@ -22,22 +22,9 @@
 #include <QToolTip>
 #include <QtTest>
 
-class TestFormFitTest : public QObject
+class TestFormFitTest : public QObject, protected TestFormFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    QStringList log;
-    std::unique_ptr<FakeHost> host;
-    TPosition* battery = nullptr;
-    std::shared_ptr<TPerson> person;
-    std::unique_ptr<TTestForm> form;
-
-    template <typename T> T* child(const char* name) const
-    {
-        return form->findChild<T*>(QString::fromLatin1(name));
-    }
-    QTabWidget* tabs() const { return child<QTabWidget>("TestGroupsControl"); }
 
     static QScreen* ScreenNamed(const QString& name)
     {
@@ -66,26 +53,8 @@ class TestFormFitTest : public QObject
     }
 
 private slots:
-    void init()
-    {
-        dialogs = std::make_unique<ScriptedDialogs>();
-        log.clear();
-        host = std::make_unique<FakeHost>();
-        battery = &BuildBatteryPosition();
-        person = std::make_shared<TPerson>(battery->Name);
-        host->person = person.get();
-        form = std::make_unique<TTestForm>(*host);
-        host->window = form.get();
-        form->SetFrameFactory(FakeFrameFactory(log));
-    }
-    void cleanup()
-    {
-        form.reset();
-        person.reset();
-        host.reset();
-        dialogs.reset();
-        ClearPositions();
-    }
+    void init() { SetUp(); }
+    void cleanup() { TearDown(); }
 
     // On a screen that holds the design nothing moves.
     void opensMaximisedAndRestoresToAFixedCentredSize()
