@@ -348,7 +348,7 @@ int main(int argc, char* argv[])
         ok = save(drawLamp(16, 26, false, ratio), resources, u"lamp"_s + suffix + u".png"_s, "PNG") && ok;
         ok = save(drawLamp(17, 27, true, ratio), resources, u"tip-lamp"_s + suffix + u".png"_s, "PNG") && ok;
     }
-    // The sizes that the freedesktop icon theme specification lists for
+    // The sizes that the freedesktop icon theme standard lists for
     // application icons in hicolor.
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
         ok = save(drawIcon(size), iconTheme,
