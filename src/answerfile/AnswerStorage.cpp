@@ -49,9 +49,11 @@ QString AutoSaveFolder()
 {
     // On a shared computer the temporary folder may be the one of all
     // accounts (/tmp): another account would read the answers, or be
-    // offered them at its start.
+    // offered them at its start. A private one may live in memory only
+    // (tmpfs), and the auto-save must outlast a power cut to be resumed.
     QString temporary = QDir::tempPath();
-    if (FileSync::IsPrivateFolder(NativePath(temporary)))
+    const FileSync::TNativePath native = NativePath(temporary);
+    if (FileSync::IsPrivateFolder(native) && FileSync::IsLastingFolder(native))
         return temporary;
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty() || QDir::isRelativePath(data))

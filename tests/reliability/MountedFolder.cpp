@@ -8,17 +8,18 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-TMountedFolder::TMountedFolder(const QString& path, qint64 size)
-    : folder(path), options("size=" + QByteArray::number(size) + ",mode=0755")
+TMountedFolder::TMountedFolder(const QString& path, qint64 size, const QByteArray& fileSystem)
+    : folder(path), type(fileSystem), options("size=" + QByteArray::number(size) + ",mode=0755")
 {
     if (::geteuid() != 0) {
         reason = QStringLiteral("mounting a file system needs root");
         return;
     }
     const QByteArray target = QFile::encodeName(folder);
-    if (::mount("tmpfs", target.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0) {
-        reason = QStringLiteral("this system does not allow mounting a tmpfs: ") +
-                 QString::fromLocal8Bit(std::strerror(errno));
+    if (::mount(type.constData(), target.constData(), type.constData(), MS_NOSUID | MS_NODEV,
+                options.constData()) != 0) {
+        reason = QStringLiteral("this system does not allow mounting a ") + QString::fromLatin1(type) +
+                 QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
         return;
     }
     mounted = true;
@@ -35,5 +36,6 @@ bool TMountedFolder::SetReadOnly(bool readOnly)
     if (!mounted)
         return false;
     const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0);
-    return ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", flags, options.constData()) == 0;
+    return ::mount(type.constData(), QFile::encodeName(folder).constData(), type.constData(), flags,
+                   options.constData()) == 0;
 }

@@ -2,6 +2,7 @@
 // only that user can reach it, whatever the temporary folder is.
 #include "AnswerStorage.h"
 #include "FullTesting.h"
+#include "MountedFolder.h"
 #include "ProgramTest.h"
 #include "TestFiles.h"
 
@@ -10,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +24,19 @@ namespace {
 QString OwnFolder()
 {
     return QDir::homePath() + QStringLiteral("/.local/share/attestation");
+}
+
+// Whether the folder's file system is one in memory (tmpfs 0x01021994,
+// ramfs 0x858458f6), so that the test cannot offer a folder on disk there.
+bool InMemory(const QString& folder)
+{
+    struct statfs status
+    {
+    };
+    if (::statfs(QFile::encodeName(folder).constData(), &status) != 0)
+        return false;
+    const auto type = static_cast<unsigned long>(status.f_type);
+    return type == 0x01021994 || type == 0x858458f6;
 }
 
 } // namespace
@@ -74,6 +91,51 @@ private slots:
             if (!temporary.isEmpty() && !othersOwn)
                 QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                          QStringList());
+        }
+    }
+
+    // A private temporary folder in memory (pam_tmpdir's /tmp/user/<uid> on
+    // a tmpfs /tmp, say) is emptied by a reboot, and a power cut would take
+    // the auto-save with it: the user's own data folder takes it instead.
+    void autoSaveOutlastsAReboot_data()
+    {
+        QTest::addColumn<QByteArray>("fileSystem"); // mounted over the temporary folder; empty: none, on disk
+        QTest::addColumn<bool>("used");             // the temporary folder takes the auto-save
+        QTest::newRow("private, on tmpfs") << QByteArray("tmpfs") << false;
+        QTest::newRow("private, on ramfs") << QByteArray("ramfs") << false;
+        QTest::newRow("private, on disk") << QByteArray() << true;
+    }
+    void autoSaveOutlastsAReboot()
+    {
+        QFETCH(QByteArray, fileSystem);
+        QFETCH(bool, used);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString folder = root.filePath(QStringLiteral("private"));
+        QVERIFY(QDir().mkpath(folder));
+        std::unique_ptr<TMountedFolder> mount;
+        if (fileSystem.isEmpty()) {
+            if (InMemory(folder))
+                QSKIP("the test's own temporary folder is in memory: no folder on disk to offer");
+        } else {
+            mount = std::make_unique<TMountedFolder>(folder, 1 << 20, fileSystem);
+            if (!mount->Mounted())
+                QSKIP(qPrintable(mount->Reason()));
+        }
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+        const TTemporaryFolderOverride temporaryFolder(folder);
+        QDir(OwnFolder()).removeRecursively();
+
+        const QString path = AnswerStorage::AutoSaveFilePath();
+        QCOMPARE(path, (used ? folder : OwnFolder()) + QStringLiteral("/Evaluation.tmp"));
+        TFullTesting testing;
+        const WriteResult written = AnswerFile::Write(path, testing.Data(), testing.Person());
+        QVERIFY2(written, qPrintable(written.ErrorDescription));
+        QCOMPARE(ModeOf(path), mode_t(0600));
+        QCOMPARE(AnswerFile::Read(path).Persons.size(), std::size_t(1));
+        if (!used) {
+            QCOMPARE(ModeOf(OwnFolder()), mode_t(0700));
+            QCOMPARE(Entries(folder), QStringList());
         }
     }
 

@@ -25,6 +25,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -345,28 +346,35 @@ private slots:
         QCOMPARE(read.Persons.front()->LastName, QStringLiteral("Иванов"));
     }
 
-    // A tick that meets a full temporary folder shows the failure, keeps the
-    // last auto-save as it was and the timer running; the next tick with
-    // room writes the state.
+    // A private temporary folder in memory (a tmpfs, emptied by a reboot)
+    // sends the auto-save to the user's own data folder. A tick that meets
+    // that folder full shows the failure, keeps the last auto-save as it was
+    // and the timer running; the next tick with room writes the state.
     void autoSaveTickFails()
     {
         QTemporaryDir root;
         const QString temporary = root.filePath("tmp");
         QVERIFY(QDir().mkpath(temporary));
-        TMountedFolder mount(temporary, 128 << 10);
+        TMountedFolder temporaryMount(temporary, 1 << 20);
+        if (!temporaryMount.Mounted())
+            QSKIP(qPrintable(temporaryMount.Reason()));
+        QCOMPARE(::chmod(QFile::encodeName(temporary).constData(), 0700), 0);
+        const TTemporaryFolderOverride temporaryFolder(temporary);
+        const QString own = QDir::homePath() + QStringLiteral("/.local/share/attestation");
+        QVERIFY(QDir().mkpath(own));
+        TMountedFolder mount(own, 128 << 10);
         if (!mount.Mounted())
             QSKIP(qPrintable(mount.Reason()));
-        const TTemporaryFolderOverride temporaryFolder(temporary);
 
         TProgram program;
-        const QString autoSave = temporary + QStringLiteral("/Evaluation.tmp");
+        const QString autoSave = own + QStringLiteral("/Evaluation.tmp");
         QCOMPARE(program.form.AutoSaveFilePath(), autoSave);
         program.testing.AutoSaveTimerTimer();
         const QByteArray autoSaved = FileBytes(autoSave);
         QVERIFY(autoSaved.startsWith("<persons>"));
         QVERIFY(program.AutoSaveTimer() && program.AutoSaveTimer()->isActive());
 
-        QVERIFY(FillUp(temporary));
+        QVERIFY(FillUp(own));
         program.form.CurrentPerson()->Artifacts.front()->Answers[0] = QStringLiteral("3");
         const QStringList state = program.State();
         program.testing.AutoSaveTimerTimer();
@@ -375,12 +383,13 @@ private slots:
         QVERIFY2(errors.front().contains(autoSave), qPrintable(errors.front()));
         QCOMPARE(program.dialogs.texts().size(), 1);
         QCOMPARE(FileBytes(autoSave), autoSaved);
-        QCOMPARE(QDir(temporary).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+        QCOMPARE(QDir(own).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                  (QStringList{"Evaluation.tmp", "filler"}));
+        QCOMPARE(Entries(temporary), QStringList());
         QCOMPARE(program.State(), state);
         QVERIFY(program.AutoSaveTimer()->isActive());
 
-        QVERIFY(QFile::remove(temporary + QStringLiteral("/filler")));
+        QVERIFY(QFile::remove(own + QStringLiteral("/filler")));
         program.testing.AutoSaveTimerTimer();
         QCOMPARE(program.dialogs.texts().size(), 1);
         const AnswerFile::ReadResult read = AnswerFile::Read(autoSave);

@@ -46,6 +46,11 @@ std::error_code SyncFolder(const TNativePath& folder);
 // own, and writable by no one else.
 bool IsPrivateFolder(const TNativePath& folder);
 
+// Whether what is kept in folder is still there after a reboot: false for a
+// folder in memory only (tmpfs, ramfs), as a private temporary folder often
+// is.
+bool IsLastingFolder(const TNativePath& folder);
+
 // The longest name of one entry that the file systems in use take (ext4,
 // XFS, Btrfs, tmpfs, NTFS, FAT32, exFAT), in the units of TNativePath: 255
 // bytes on POSIX, 255 UTF-16 units on Windows.

@@ -6,6 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__linux__)
+#include <sys/vfs.h>
+#endif
+
 namespace FileSync {
 
 namespace {
@@ -69,6 +73,29 @@ bool IsPrivateFolder(const TNativePath& folder)
     if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
         return false;
     return status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool IsLastingFolder(const TNativePath& folder)
+{
+#if defined(__linux__)
+    // The magic numbers of <linux/magic.h>, which a plain C++ file had
+    // better not pull in.
+    constexpr unsigned long TmpfsMagic = 0x01021994;
+    constexpr unsigned long RamfsMagic = 0x858458f6;
+    struct statfs status
+    {
+    };
+    // A folder that cannot be asked is left to the writes, which report
+    // their own failure.
+    if (::statfs(folder.c_str(), &status) != 0)
+        return true;
+    const auto type = static_cast<unsigned long>(status.f_type);
+    return type != TmpfsMagic && type != RamfsMagic;
+#else
+    // Elsewhere the temporary folder is kept on disk.
+    static_cast<void>(folder);
+    return true;
+#endif
 }
 
 } // namespace FileSync

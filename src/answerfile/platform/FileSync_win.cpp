@@ -81,4 +81,11 @@ bool IsPrivateFolder(const TNativePath&)
     return false;
 }
 
+bool IsLastingFolder(const TNativePath&)
+{
+    // Windows keeps its temporary folder on the disk, and IsPrivateFolder
+    // sends the auto-save to the local application data anyway.
+    return true;
+}
+
 } // namespace FileSync
