@@ -1,4 +1,5 @@
 #include "AboutUnit.h"
+#include "AnswerStorage.h"
 #include "Catalogue.h"
 #include "Commons.h"
 #include "MainUnit.h"
@@ -26,7 +27,9 @@ const QString Position = QStringLiteral("Педагог дополнительн
 
 QString autoSavePath()
 {
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("Evaluation.tmp"));
+    // Where the program keeps it on this machine (tests/reliability checks
+    // the choice of folder).
+    return AnswerStorage::AutoSaveFilePath();
 }
 
 QString personElement(const QString& last, const QString& first, const QString& patronymic)

@@ -1,4 +1,5 @@
 #include "AnswerFile.h"
+#include "AnswerStorage.h"
 #include "MainFormDoubles.h"
 #include "MainUnit.h"
 #include "PersonChoice.h"
@@ -70,7 +71,9 @@ QString answerFolder()
 
 QString autoSavePath()
 {
-    return QDir::tempPath() + QStringLiteral("/Evaluation.tmp");
+    // Where the program keeps it on this machine (tests/reliability checks
+    // the choice of folder).
+    return AnswerStorage::AutoSaveFilePath();
 }
 
 QString userDirsFile()

@@ -1,6 +1,7 @@
 // The whole road of one testing as the user walks it, through the real main
 // window, testing window, question frames and answer file.
 
+#include "AnswerStorage.h"
 #include "Catalogue.h"
 #include "MainUnit.h"
 #include "PersonChoice.h"
@@ -33,7 +34,9 @@ QString answerPath()
 
 QString autoSavePath()
 {
-    return QDir::tempPath() + QStringLiteral("/Evaluation.tmp");
+    // Where the program keeps it on this machine (tests/reliability checks
+    // the choice of folder).
+    return AnswerStorage::AutoSaveFilePath();
 }
 
 QByteArray readFile(const QString& path)

@@ -76,6 +76,9 @@ private slots:
             if (othersOwn && ::chown(QFile::encodeName(folder).constData(), 65534, 65534) != 0)
                 QSKIP("only root can give a folder to another user");
         }
+        // A folder in memory is never used (autoSaveOutlastsAReboot).
+        if (used && InMemory(root.path()))
+            QSKIP("the test's own temporary folder is in memory: no folder on disk to offer");
         const TTemporaryFolderOverride temporaryFolder(folder);
         QDir(OwnFolder()).removeRecursively();
 
@@ -123,6 +126,9 @@ private slots:
                 QSKIP(qPrintable(mount->Reason()));
         }
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+        // A folder in memory is never used (autoSaveOutlastsAReboot).
+        if (used && InMemory(root.path()))
+            QSKIP("the test's own temporary folder is in memory: no folder on disk to offer");
         const TTemporaryFolderOverride temporaryFolder(folder);
         QDir(OwnFolder()).removeRecursively();
 

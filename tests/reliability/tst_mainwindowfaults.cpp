@@ -1,6 +1,7 @@
 // Write failures and damaged files met through the real main window and
 // testing window, with a testing under way: nothing the user typed or
 // answered is lost, and no earlier file is touched.
+#include "AnswerStorage.h"
 #include "Catalogue.h"
 #include "FullTesting.h"
 #include "MainUnit.h"
@@ -192,7 +193,7 @@ private slots:
         }
         const QString folder = Desktop() + QStringLiteral("/Evaluation");
         const QString path = folder + u'/' + AnswerFileName;
-        const QString autoSave = QDir::tempPath() + QStringLiteral("/Evaluation.tmp");
+        const QString autoSave = AnswerStorage::AutoSaveFilePath();
         if (fault == TFault::AnswerFolderIsAFile) {
             QVERIFY(WriteBytes(folder, "not a folder"));
         } else {
