@@ -72,17 +72,17 @@ QString SingleInstance::ServerName()
 
 SingleInstance::Start SingleInstance::Claim()
 {
-    if (lock.tryLock(0)) {
-        Listen();
+    if (lock.tryLock(0))
         return Start::First;
-    }
     if (lock.error() != QLockFile::LockFailedError)
         return Start::First;
     return AskToRaise() ? Start::OtherCopyRaised : Start::OtherCopyUnreachable;
 }
 
-void SingleInstance::Listen()
+void SingleInstance::AnswerLaterStarts()
 {
+    if (server || !lock.isLocked())
+        return;
     server = std::make_unique<QLocalServer>();
     server->setSocketOptions(QLocalServer::UserAccessOption);
     // Holding the lock, this copy is the only one: a socket left behind is

@@ -40,8 +40,15 @@ public:
 
     // Takes the lock or asks the copy holding it to come to the front. A
     // lock that cannot be made at all (a folder that cannot be written)
-    // guards nothing and lets this copy run.
+    // guards nothing and lets this copy run. The first copy answers later
+    // starts only once AnswerLaterStarts has run.
     Start Claim();
+
+    // Starts answering later starts, once this copy has claimed the lock;
+    // called once the first window is on screen, since a later start keeps
+    // trying for its patience. Does nothing without the lock or when it
+    // answers already.
+    void AnswerLaterStarts();
 
     // The lock file and the socket's name, both the user's own.
     static QString LockPath();
@@ -53,7 +60,6 @@ public:
     static QByteArray RaisedReply() { return QByteArrayLiteral("raised "); }
 
 private:
-    void Listen();
     void Answer(QLocalSocket* socket);
     bool AskToRaise() const;
 

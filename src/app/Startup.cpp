@@ -103,8 +103,12 @@ void ShowSplashAtOnce(TAboutForm& splash)
 
 } // namespace
 
-int RunStartUp(const std::function<QString()>& loadItemBanks)
+int RunStartUp(const std::function<QString()>& loadItemBanks, const std::function<void()>& firstShown)
 {
+    const auto shown = [&firstShown] {
+        if (firstShown)
+            firstShown();
+    };
     // The hidden splash keeps the program running, as while a question is
     // asked before the main window is first shown; closing the main window
     // is what ends the program.
@@ -112,13 +116,17 @@ int RunStartUp(const std::function<QString()>& loadItemBanks)
 
     const QString failure = loadItemBanks();
     if (!failure.isEmpty()) {
+        shown();
         Dialogs().ShowError(failure);
         return 1;
     }
     BuildCatalogue(ItemBanks());
     int status = 0;
     {
-        TProgramWindows windows(ShowSplashAtOnce);
+        TProgramWindows windows([&shown](TAboutForm& splash) {
+            ShowSplashAtOnce(splash);
+            shown();
+        });
         status = QApplication::exec();
     }
     ClearPositions();
@@ -153,7 +161,12 @@ int RunProgram(int& argc, char** argv)
     QtDialogs dialogs;
     InstallDialogs(&dialogs);
     SingleInstance guard(RaiseShownWindow);
-    const int status = GoesOnAsTheOnlyCopy(guard) ? RunStartUp([] { return LoadItemBanks(); }) : 0;
+    // The lock is taken before any window; later starts are answered only
+    // once the splash is on screen, keeping the socket's set-up off the
+    // way to the first paint (a later start keeps trying meanwhile).
+    const int status = GoesOnAsTheOnlyCopy(guard) ? RunStartUp([] { return LoadItemBanks(); },
+                                                               [&guard] { guard.AnswerLaterStarts(); })
+                                                  : 0;
     InstallDialogs(nullptr);
     return status;
 }

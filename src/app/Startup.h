@@ -52,7 +52,9 @@ int RunProgram(int& argc, char** argv);
 // (a failure is shown as an error and ends the run with status 1), builds
 // the catalogue, creates the windows with the splash shown first, runs the
 // message loop until the main window ends it, and empties the registry.
-int RunStartUp(const std::function<QString()>& loadItemBanks);
+// firstShown runs once the splash has been painted, or before a bank
+// failure is shown, before any other window is created.
+int RunStartUp(const std::function<QString()>& loadItemBanks, const std::function<void()>& firstShown = {});
 
 // What a second start says when the running copy does not answer.
 QString AlreadyRunningText();

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -42,8 +43,12 @@ private slots:
     {
         ScriptedDialogs dialogs;
         QString failure = QStringLiteral("Банк заданий SchoolManager/Professional повреждён");
-        const int status = RunStartUp([&] { return failure; });
+        int errorsBeforeShown = -1;
+        const int status =
+            RunStartUp([&] { return failure; }, [&] { errorsBeforeShown = int(dialogs.shown().size()); });
         QCOMPARE(status, 1);
+        // Later starts are answered before the error waits for its answer.
+        QCOMPARE(errorsBeforeShown, 0);
         QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Error), QStringList({failure}));
         QCOMPARE(dialogs.shown().size(), 1);
         QVERIFY(Positions().empty());
@@ -84,8 +89,22 @@ private slots:
         });
         guard.start(30000);
 
-        const int status = RunStartUp([] { return LoadItemBanks(); });
+        // What is on screen when later starts begin to be answered.
+        QStringList visibleWhenShown;
+        bool painted = false;
+        bool mainWindowMade = true;
+        const int status =
+            RunStartUp([] { return LoadItemBanks(); },
+                       [&] {
+                           visibleWhenShown = visibleWindows();
+                           QWidget* splash = topLevel("AboutForm");
+                           painted = splash && splash->windowHandle() && splash->windowHandle()->isExposed();
+                           mainWindowMade = topLevel("MainForm") != nullptr;
+                       });
         QVERIFY(!ranOut);
+        QCOMPARE(visibleWhenShown, QStringList({"AboutForm"}));
+        QVERIFY(painted);
+        QVERIFY(!mainWindowMade);
         QCOMPARE(status, 0);
         QCOMPARE(visibleAtStart, QStringList({"AboutForm"}));
         QCOMPARE(positions, std::size_t(6));

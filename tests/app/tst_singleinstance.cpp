@@ -148,6 +148,25 @@ private slots:
         QVERIFY(!other.tryLock(0));
     }
 
+    void theFirstCopyAnswersOnlyOnceToldTo()
+    {
+        SingleInstance guard([] { return QStringLiteral("AboutForm"); }, 0);
+        QCOMPARE(guard.Claim(), SingleInstance::Start::First);
+        // The lock is held before any window, the socket not yet.
+        QLocalSocket early;
+        early.connectToServer(SingleInstance::ServerName());
+        QVERIFY(!early.waitForConnected(100));
+
+        guard.AnswerLaterStarts();
+        QByteArray answer;
+        // The later start asks from a thread of its own; the answer comes
+        // from this thread's event loop.
+        std::unique_ptr<QThread> asker(QThread::create([&answer] { answer = askToRaise(); }));
+        asker->start();
+        QTRY_VERIFY_WITH_TIMEOUT(asker->isFinished(), 10000);
+        QCOMPARE(answer, QByteArray("raised AboutForm"));
+    }
+
     void raisingRestoresTheShownWindow()
     {
         QWidget hidden;
