@@ -2,9 +2,9 @@
 """Self-test of scripts/check-banks.py: each refusal fires on a small bank
 that has just that fault (bank-check/<case>/), and a clean set passes."""
 
-import importlib.util
 import io
 import sys
+import types
 import unittest
 from contextlib import redirect_stdout
 from pathlib import Path
@@ -13,11 +13,12 @@ HERE = Path(__file__).resolve().parent
 SCRIPT = HERE.parent.parent / "scripts" / "check-banks.py"
 FIXTURES = HERE / "bank-check"
 
-# Run from the build, the check must leave no compiled copy in the sources.
+# The check's file name has a hyphen, so it is loaded by hand; run from the
+# build, it must leave no compiled copy in the sources.
 sys.dont_write_bytecode = True
-spec = importlib.util.spec_from_file_location("check_banks", SCRIPT)
-check_banks = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check_banks)
+check_banks = types.ModuleType("check_banks")
+check_banks.__file__ = str(SCRIPT)
+exec(compile(SCRIPT.read_text(encoding="utf-8"), str(SCRIPT), "exec"), check_banks.__dict__)
 
 
 def run_check(case):
