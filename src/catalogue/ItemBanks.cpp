@@ -204,12 +204,6 @@ void TItemBanks::Insert(const QString& module, const QString& test, const TDynam
     Banks.insert(Key(module, test), items);
 }
 
-TRecordLayout RecordLayout(const QString& testName)
-{
-    const TTestKind* kind = FindTestKind(testName);
-    return kind ? TRecordLayout{kind->RecordSize(), kind->VariantCount} : TRecordLayout();
-}
-
 QString ItemBanksRoot()
 {
     return u":/banks"_s;

@@ -37,17 +37,6 @@ private:
     QHash<QString, TDynamicStringArray> Banks;
 };
 
-// The shape of the records of one test kind, from the table of kinds: r
-// strings per record and k variants per item.
-struct TRecordLayout
-{
-    int RecordSize = 0;
-    int VariantCount = 0;
-};
-
-// The layout of the test kind of the test name; zeros for an unknown name.
-TRecordLayout RecordLayout(const QString& testName);
-
 // Where the banks live among the resources: one folder per module.
 QString ItemBanksRoot();
 

@@ -2,6 +2,7 @@
 #include "Commons.h"
 #include "ItemBanks.h"
 #include "ProgramTest.h"
+#include "TestKinds.h"
 
 #include <QSet>
 #include <QtTest>
@@ -290,9 +291,9 @@ private slots:
         QCOMPARE(actual.Items, BankOf(expected));
 
         // Every test of the catalogue yields exactly two items.
-        const TRecordLayout layout = RecordLayout(actual.Name);
-        QVERIFY(layout.RecordSize > 0);
-        QCOMPARE(actual.Items.size() / (layout.RecordSize * layout.VariantCount), 2);
+        const TTestKind* kind = FindTestKind(actual.Name);
+        QVERIFY(kind && kind->RecordSize() > 0);
+        QCOMPARE(actual.Items.size() / kind->StringsPerItem(), 2);
     }
 
     void testNamesAreUniqueWithinAPosition()

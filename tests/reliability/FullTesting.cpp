@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "ItemBanks.h"
+#include "TestKinds.h"
 
 #include <QHash>
 
@@ -33,8 +34,8 @@ QStringList AnswersOfKind(const QString& testName)
 // The number of items of a test as its frame counts them.
 int ItemsOf(const TTest& test)
 {
-    const TRecordLayout layout = RecordLayout(test.Name);
-    const int perItem = std::max(layout.RecordSize, 1) * std::max(layout.VariantCount, 1);
+    const TTestKind* kind = FindTestKind(test.Name);
+    const int perItem = kind ? std::max(kind->StringsPerItem(), 1) : 1;
     return std::min<int>(int(test.Items.size()) / perItem, 255);
 }
 
@@ -89,7 +90,8 @@ TFullTesting::TFullTesting()
     for (const auto& group : position.Groups) {
         for (const auto& test : group->Tests) {
             const int items = ItemsOf(*test);
-            const int variants = RecordLayout(test->Name).VariantCount;
+            const TTestKind* kind = FindTestKind(test->Name);
+            const int variants = kind ? kind->VariantCount : 0;
             auto artifact = std::make_unique<TArtifact>(test->Name, std::uint8_t(items));
             for (int item = 0; item < items && variants > 1; ++item)
                 artifact->Variants[item] = 1 + (item * 7 + 3) % variants;
