@@ -34,6 +34,7 @@ else
     sudo="sudo"
 fi
 echo "Installing:$missing"
-$sudo apt-get update -qq
+# Several scripts may install at once; wait for the package lock instead of failing.
+$sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
 # shellcheck disable=SC2086
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends $missing
