@@ -11,4 +11,5 @@ build=${1:-"$root/build"}
 if [ ! -f "$build/CMakeCache.txt" ] || [ $# -gt 0 ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 fi
-cmake --build "$build" --parallel "$(nproc)"
+# ATTESTATION_JOBS caps the parallel jobs where several builds share a machine.
+cmake --build "$build" --parallel "${ATTESTATION_JOBS:-$(nproc)}"

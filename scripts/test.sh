@@ -10,8 +10,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 echo "== normal build (build/)"
 "$root/scripts/build.sh" "$root/build" -DATTESTATION_WERROR=ON
-(cd "$root/build" && ctest --output-on-failure --parallel "$(nproc)")
+(cd "$root/build" && ctest --output-on-failure --parallel "${ATTESTATION_JOBS:-$(nproc)}")
 
 echo "== sanitizer build (build-asan/)"
 "$root/scripts/build.sh" "$root/build-asan" -DATTESTATION_SANITIZE=ON -DATTESTATION_BUILD_BENCH=OFF -DATTESTATION_WERROR=ON
-(cd "$root/build-asan" && ctest --output-on-failure --parallel "$(nproc)")
+(cd "$root/build-asan" && ctest --output-on-failure --parallel "${ATTESTATION_JOBS:-$(nproc)}")
