@@ -63,9 +63,11 @@ public:
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
     bool AskYesNo(const QString&) override { return false; }
+    Reply AskYesNoOr(const QString&, const QString&) override { return Reply::No; }
     void ShowError(const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
     QString GetOpenFileName(const QString&, const QString&) override { return QString(); }
     QString GetSaveFileName(const QString&, const QString&) override { return QString(); }
+    void ShowReceipt(const QString& text, const QString&, const QString&) override { ShowMessage(text); }
 };
 
 struct Figures

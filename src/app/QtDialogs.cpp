@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
+#include <QUrl>
 
 namespace {
 
@@ -129,6 +131,33 @@ std::unique_ptr<QMessageBox> CreateErrorBox(QWidget* parent, const QString& text
     return createBox(parent, QMessageBox::Critical, text);
 }
 
+std::unique_ptr<QMessageBox> CreateThreeButtonQuestionBox(QWidget* parent, const QString& question,
+                                                          const QString& otherButton)
+{
+    auto box = CreateQuestionBox(parent, question);
+    box->addButton(otherButton, QMessageBox::ActionRole);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> CreateReceiptBox(QWidget* parent, const QString& text, const QString& receipt,
+                                              const QString& folder)
+{
+    auto box = CreateMessageBox(parent, text);
+    box->setInformativeText(withBreakChances(DisplayText(receipt)));
+    if (auto* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        informative->setWordWrap(true);
+        // The path and the fingerprint can be selected and copied.
+        informative->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    QPushButton* open = box->addButton(QStringLiteral("Открыть папку"), QMessageBox::ActionRole);
+    open->setObjectName(QStringLiteral("OpenFolderButton"));
+    QObject::connect(open, &QPushButton::clicked, box.get(),
+                     [folder] { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Ok);
+    return box;
+}
+
 void InstallRussianLocale()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
@@ -185,6 +214,18 @@ bool QtDialogs::AskYesNo(const QString& question)
     return CreateQuestionBox(dialogParent(), question)->exec() == QMessageBox::Yes;
 }
 
+QtDialogs::Reply QtDialogs::AskYesNoOr(const QString& question, const QString& otherButton)
+{
+    auto box = CreateThreeButtonQuestionBox(dialogParent(), question, otherButton);
+    box->exec();
+    QAbstractButton* clicked = box->clickedButton();
+    if (clicked == box->button(QMessageBox::Yes))
+        return Reply::Yes;
+    if (clicked && clicked->text() == otherButton)
+        return Reply::Other;
+    return Reply::No;
+}
+
 void QtDialogs::ShowError(const QString& text)
 {
     CreateErrorBox(dialogParent(), text)->exec();
@@ -200,4 +241,9 @@ QString QtDialogs::GetSaveFileName(const QString& presetFileName, const QString&
 {
     auto dialog = CreateSaveDialog(dialogParent(), presetFileName, filter);
     return selectedFile(*dialog).value(0);
+}
+
+void QtDialogs::ShowReceipt(const QString& text, const QString& receipt, const QString& folder)
+{
+    CreateReceiptBox(dialogParent(), text, receipt, folder)->exec();
 }

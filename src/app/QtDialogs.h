@@ -15,9 +15,11 @@ class QtDialogs : public IDialogs
 public:
     void ShowMessage(const QString& text) override;
     bool AskYesNo(const QString& question) override;
+    Reply AskYesNoOr(const QString& question, const QString& otherButton) override;
     void ShowError(const QString& text) override;
     QString GetOpenFileName(const QString& filter, const QString& startFolder) override;
     QString GetSaveFileName(const QString& presetFileName, const QString& filter) override;
+    void ShowReceipt(const QString& text, const QString& receipt, const QString& folder) override;
 };
 
 // The boxes and dialogs QtDialogs runs, built apart so that their settings
@@ -25,6 +27,13 @@ public:
 std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* parent, const QString& text);
 std::unique_ptr<QMessageBox> CreateQuestionBox(QWidget* parent, const QString& question);
 std::unique_ptr<QMessageBox> CreateErrorBox(QWidget* parent, const QString& text);
+// The Yes/No question with a third button, which has the ActionRole.
+std::unique_ptr<QMessageBox> CreateThreeButtonQuestionBox(QWidget* parent, const QString& question,
+                                                          const QString& otherButton);
+// The success message with the receipt below it and "Открыть папку", whose
+// click opens folder in the system's file manager (and closes the box).
+std::unique_ptr<QMessageBox> CreateReceiptBox(QWidget* parent, const QString& text, const QString& receipt,
+                                              const QString& folder);
 std::unique_ptr<QFileDialog> CreateOpenDialog(QWidget* parent, const QString& filter,
                                               const QString& startFolder = QString());
 std::unique_ptr<QFileDialog> CreateSaveDialog(QWidget* parent, const QString& presetFileName,

@@ -4,8 +4,10 @@
 #include "AnswerFile.h"
 #include "AnswerStorage.h"
 #include "Dialogs.h"
+#include "ItemMarksFile.h"
 #include "PersonChoiceWindow.h"
 #include "Pictures.h"
+#include "SaveReceipt.h"
 #include "TestBaseFrame.h"
 #include "TestingWindow.h"
 #include "WindowLook.h"
@@ -491,6 +493,8 @@ void TMainForm::ShowPerson(std::unique_ptr<TPerson> person)
     if (resuming) {
         resuming = false;
         ui->ResetButton->show();
+        // The marks of the interrupted testing come back with its answers.
+        shown.ReturnLater = ItemMarksFile::Read(ItemMarksFile::PathBeside(AutoSaveFilePath()));
     }
     BuildTestingWindow();
 }
@@ -605,12 +609,24 @@ TMainForm::SaveOutcome TMainForm::SaveAnswersWithOutcome()
         ShowMessage(writeFailedMessage + *path);
         return SaveOutcome::NotSaved;
     }
-    ShowMessage(savedMessage);
+    ShowSavedMessage(*path);
     ResetButtonClick(nullptr);
     // Last, after every box of the save: an auto-save tick during a box
-    // cannot leave a file behind.
+    // cannot leave a file behind. The marks go with the auto-save.
     QFile::remove(AutoSaveFilePath());
+    ItemMarksFile::Remove(ItemMarksFile::PathBeside(AutoSaveFilePath()));
     return SaveOutcome::Saved;
+}
+
+void TMainForm::ShowSavedMessage(const QString& path)
+{
+    // The receipt is of the file as it is on disk, read back.
+    const std::optional<TSaveReceipt> receipt = SaveReceipt::Make(path);
+    if (!receipt) {
+        ShowMessage(savedMessage);
+        return;
+    }
+    Dialogs().ShowReceipt(savedMessage, SaveReceipt::Text(*receipt), QFileInfo(path).absolutePath());
 }
 
 WriteResult TMainForm::WriteAnswerFile(const QString& path)
@@ -673,6 +689,8 @@ void TMainForm::OfferResume()
     // answers until the next auto-save replaces it or a final save removes
     // it, so a crash or a close without saving still finds it next time. A
     // declined or refused file is not offered again.
-    if (!taken)
+    if (!taken) {
         QFile::remove(path);
+        ItemMarksFile::Remove(ItemMarksFile::PathBeside(path));
+    }
 }

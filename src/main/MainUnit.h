@@ -113,6 +113,8 @@ private:
     void Shape1ContextPopup();
 
     SaveOutcome SaveAnswersWithOutcome();
+    // "Файл с ответами успешно сохранен" with the receipt of the file.
+    void ShowSavedMessage(const QString& path);
     void BuildTestingWindow();
     void TakeNameFromFile(QLineEdit* edit, const QString& name);
     QString AnswerFolderToOpen() const;

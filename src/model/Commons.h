@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ItemMarks.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -90,6 +92,8 @@ public:
     TPosition* Position = nullptr;
     QString Category;
     std::vector<std::unique_ptr<TArtifact>> Artifacts;
+    // The items marked "Вернуться позже"; never written into an answer file.
+    TItemMarks ReturnLater;
 };
 
 // The process-wide registry of positions, in order of construction.

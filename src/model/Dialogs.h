@@ -15,6 +15,15 @@ public:
     virtual void ShowMessage(const QString& text) = 0;
     // Modal question with Yes (the default) and No; true for Yes.
     virtual bool AskYesNo(const QString& question) = 0;
+    // The same question with a third button of its own text beside Yes
+    // (still the default) and No.
+    enum class Reply
+    {
+        Yes,
+        No,
+        Other
+    };
+    virtual Reply AskYesNoOr(const QString& question, const QString& otherButton) = 0;
     // Error box with the description of a failure.
     virtual void ShowError(const QString& text) = 0;
     // Open-file dialog starting in startFolder (the system's choice when it
@@ -23,6 +32,10 @@ public:
     // Save-file dialog with the file name preset (no folder) and no question
     // about overwriting; empty when the user cancels.
     virtual QString GetSaveFileName(const QString& presetFileName, const QString& filter) = 0;
+    // The message of a final save that succeeded, with its receipt (where the
+    // file is, its size, time and fingerprint) as informative text, OK and a
+    // button that opens the file's folder in the system's file manager.
+    virtual void ShowReceipt(const QString& text, const QString& receipt, const QString& folder) = 0;
 };
 
 // The installed seam; installing null restores "none installed".

@@ -2,13 +2,16 @@
 #include "ui_TestUnit.h"
 
 #include "Dialogs.h"
+#include "ItemMarksFile.h"
 #include "Pictures.h"
+#include "ReviewWindow.h"
 #include "TestBaseFrame.h"
 #include "TestFrames.h"
 #include "WindowLook.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -16,11 +19,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleHints>
@@ -52,6 +57,16 @@ constexpr int PagesBorder = 5;
 constexpr int ProgressPixelSize = 12;
 constexpr QSize ItemMarkSize(12, 12);
 constexpr int KeysHelpPixelSize = 11;
+// "Вернуться позже" beside the item selector, and on the button strip
+// "Обзор ответов" and the count of marks, in the room the progress leaves.
+constexpr QPoint ReturnLaterPlace(192, 37);
+constexpr QRect ReviewButtonPlace(236, 1, 118, 25);
+constexpr QRect MarkedCountPlace(236, 17, 118, 16);
+constexpr QColor ReturnLaterColour(214, 98, 0);
+// The keys of the review and of the mark.
+constexpr Qt::Key ReviewKey = Qt::Key_F2;
+constexpr Qt::Key ReturnLaterKey = Qt::Key_F3;
+const QString ReviewText = QStringLiteral("Обзор ответов");
 
 QFont TabControlFont(bool bold)
 {
@@ -117,6 +132,26 @@ QIcon EmptyMark(QSize size)
     return QIcon(empty);
 }
 
+// The mark of an item to come back to: a frame around its answered or open
+// mark, in a colour that stands out from the check.
+QIcon WithReturnLaterFrame(const QIcon& base, QSize size, qreal devicePixelRatio)
+{
+    QPixmap framed = base.pixmap(size, devicePixelRatio);
+    if (framed.isNull()) {
+        framed = QPixmap(size * devicePixelRatio);
+        framed.setDevicePixelRatio(devicePixelRatio);
+        framed.fill(Qt::transparent);
+    }
+    QPainter painter(&framed);
+    QPen pen(ReturnLaterColour);
+    pen.setWidthF(2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(1, 1, size.width() - 2, size.height() - 2));
+    painter.end();
+    return QIcon(framed);
+}
+
 // The lamp drawn for the screen's pixel ratio, so that it is sharp at 200 %.
 QPixmap LampPicture(qreal devicePixelRatio)
 {
@@ -176,6 +211,23 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     setAccessibleDescription(ui->KeysHelpLabel->text());
     AnsweredMark = style()->standardIcon(QStyle::SP_DialogApplyButton);
     OpenMark = EmptyMark(ItemMarkSize);
+    AnsweredMarkedMark = WithReturnLaterFrame(AnsweredMark, ItemMarkSize, devicePixelRatioF());
+    OpenMarkedMark = WithReturnLaterFrame(OpenMark, ItemMarkSize, devicePixelRatioF());
+
+    ReviewButton = new QPushButton(ReviewText, ui->Panel2);
+    ReviewButton->setObjectName(QStringLiteral("ReviewButton"));
+    ReviewButton->setGeometry(ReviewButtonPlace);
+    ReviewButton->setAutoDefault(false);
+    connect(ReviewButton, &QPushButton::clicked, this, &TTestForm::OpenReview);
+    MarkedCountLabel = new QLabel(ui->Panel2);
+    MarkedCountLabel->setObjectName(QStringLiteral("MarkedCountLabel"));
+    MarkedCountLabel->setTextFormat(Qt::PlainText);
+    MarkedCountLabel->setFont(TahomaFont(ProgressPixelSize));
+    MarkedCountLabel->setGeometry(MarkedCountPlace);
+    auto* reviewKey = new QShortcut(QKeySequence(ReviewKey), this);
+    connect(reviewKey, &QShortcut::activated, this, &TTestForm::OpenReview);
+    auto* returnLaterKey = new QShortcut(QKeySequence(ReturnLaterKey), this);
+    connect(returnLaterKey, &QShortcut::activated, this, &TTestForm::ToggleReturnLater);
 
     connect(ui->TestGroupsControl, &QTabWidget::currentChanged, this, &TTestForm::TestGroupChange);
     connect(ui->NextButton, &QPushButton::clicked, this, &TTestForm::NextButtonClick);
@@ -250,11 +302,13 @@ void TTestForm::BuildForPerson(std::shared_ptr<TPerson> person)
     TestSelectors.fill(nullptr, static_cast<int>(groups.size()));
     ItemSelectors.fill(nullptr, static_cast<int>(groups.size()));
     FrameAreas.fill(nullptr, static_cast<int>(groups.size()));
+    ReturnLaterBoxes.fill(nullptr, static_cast<int>(groups.size()));
 
     bool stopped = false;
     for (int k = 0; k < static_cast<int>(groups.size()) && !stopped; ++k)
         BuildGroupPage(k, *groups[k], stopped);
 
+    DropMarksOutsideTheBuild();
     CurrentGroup = -1;
     CurrentTest = -1;
     CurrentItem = -1;
@@ -335,6 +389,14 @@ void TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool& st
     items->setAccessibleName(QStringLiteral("Задание №"));
     connect(items, &QComboBox::activated, this, &TTestForm::ItemSelectorSelect);
     ItemSelectors[groupIndex] = items;
+
+    auto* returnLater = new QCheckBox(QStringLiteral("Вернуться позже"), page);
+    returnLater->setObjectName(QStringLiteral("ReturnLaterBox"));
+    returnLater->setFont(TabControlFont(false));
+    returnLater->move(ReturnLaterPlace);
+    returnLater->adjustSize();
+    connect(returnLater, &QCheckBox::clicked, this, &TTestForm::ReturnLaterBoxClick);
+    ReturnLaterBoxes[groupIndex] = returnLater;
 }
 
 void TTestForm::DestroyBuild()
@@ -352,6 +414,7 @@ void TTestForm::DestroyBuild()
     FramesByGroup.clear();
     TestSelectors.clear();
     ItemSelectors.clear();
+    ReturnLaterBoxes.clear();
     FrameAreas.clear();
 
     const QSignalBlocker programSelects(ui->TestGroupsControl);
@@ -478,7 +541,8 @@ void TTestForm::StoreShownAnswer()
     if (shown->Artifact->Answers.value(CurrentItem) == before)
         return;
     MarkItem(ItemSelectors.value(CurrentGroup), CurrentItem,
-             IsAnswered(CurrentGroup, CurrentTest, CurrentItem));
+             IsAnswered(CurrentGroup, CurrentTest, CurrentItem),
+             IsMarked(CurrentGroup, CurrentTest, CurrentItem));
     // Also where no move follows ("Выход"): its question comes with the
     // count up to date.
     UpdateProgress();
@@ -486,6 +550,11 @@ void TTestForm::StoreShownAnswer()
     // write then could only bring back an auto-save the save has removed.
     if (!isVisible())
         return;
+    ArmPendingAutoSave();
+}
+
+void TTestForm::ArmPendingAutoSave()
+{
     AutoSavePending = true;
     if (!PendingAutoSaveTimer->isActive() && !AutoSaving)
         PendingAutoSaveTimer->start();
@@ -534,7 +603,8 @@ void TTestForm::MoveTo(int group, int test, int item, bool keepFocus)
             const int count = ItemCount(group, test);
             for (int number = 1; number <= count; ++number) {
                 items->addItem(QString::number(number));
-                MarkItem(items, number - 1, IsAnswered(group, test, number - 1));
+                MarkItem(items, number - 1, IsAnswered(group, test, number - 1),
+                         IsMarked(group, test, number - 1));
             }
         }
         if (QScrollArea* area = FrameAreas.value(group))
@@ -564,22 +634,22 @@ void TTestForm::MoveTo(int group, int test, int item, bool keepFocus)
     CurrentGroup = group;
     CurrentTest = test;
     CurrentItem = item;
+    ShowMarkOfCurrentItem();
     UpdateNextButton();
     UpdateProgress();
     if (!keepFocus)
         target->FocusAnswer();
 }
 
-void TTestForm::MarkItem(QComboBox* items, int item, bool answered) const
+void TTestForm::MarkItem(QComboBox* items, int item, bool answered, bool marked) const
 {
     if (!items || item < 0 || item >= items->count())
         return;
-    items->setItemIcon(item, answered ? AnsweredMark : OpenMark);
-    items->setItemData(item,
-                       QStringLiteral("Задание %1, %2")
-                           .arg(item + 1)
-                           .arg(answered ? QStringLiteral("есть ответ") : QStringLiteral("нет ответа")),
-                       Qt::AccessibleTextRole);
+    if (marked)
+        items->setItemIcon(item, answered ? AnsweredMarkedMark : OpenMarkedMark);
+    else
+        items->setItemIcon(item, answered ? AnsweredMark : OpenMark);
+    items->setItemData(item, TAnswerReviewModel::ItemText(item, {answered, marked}), Qt::AccessibleTextRole);
 }
 
 int TTestForm::AnsweredCount(int group, int test) const
@@ -602,11 +672,14 @@ void TTestForm::UpdateProgress()
         }
     }
     const int inTest = ItemCount(CurrentGroup, CurrentTest);
+    RefreshReview();
     if (total == 0 || inTest == 0) {
         ui->OverallProgressLabel->clear();
         ui->TestProgressLabel->clear();
+        MarkedCountLabel->clear();
         return;
     }
+    MarkedCountLabel->setText(QStringLiteral("Отмечено: %1").arg(MarkedCount()));
     ui->OverallProgressLabel->setText(QStringLiteral("Отвечено всего: %1 из %2").arg(answered).arg(total));
     ui->TestProgressLabel->setText(QStringLiteral("Отвечено в этом тесте: %1 из %2")
                                        .arg(AnsweredCount(CurrentGroup, CurrentTest))
@@ -664,17 +737,32 @@ CompletionResult TTestForm::CheckCompleteness()
     if (FirstUnanswered(unanswered)) {
         const QString text = UnansweredText(unanswered);
         if (isVisible()) {
-            if (!AskYesNo(text + QStringLiteral("\rПродолжить тестирование?")))
+            // Besides going to the first unanswered item, the person may
+            // look at all of them in the review.
+            const IDialogs::Reply reply =
+                Dialogs().AskYesNoOr(text + QStringLiteral("\rПродолжить тестирование?"), ReviewText);
+            if (reply == IDialogs::Reply::No)
                 return crLeave;
-        } else {
-            ShowMessage(text);
+            Navigate(unanswered.Group, unanswered.Test, unanswered.Item);
+            if (reply == IDialogs::Reply::Other)
+                OpenReviewAt(unanswered);
+            return crContinue;
         }
+        ShowMessage(text);
         Navigate(unanswered.Group, unanswered.Test, unanswered.Item);
         return crContinue;
     }
 
     if (!isVisible())
         return crSave;
+    Place marked;
+    if (FirstMarked(marked) &&
+        AskYesNo(QStringLiteral("Вы ответили на все вопросы.\rЗадания, отмеченные \"Вернуться позже\": %1.\r"
+                                "Вернуться к ним?")
+                     .arg(MarkedCount()))) {
+        Navigate(marked.Group, marked.Test, marked.Item);
+        return crContinue;
+    }
     return AskYesNo(QStringLiteral("Вы ответили на все вопросы!\rСохранить ваши ответы?")) ? crSave : crLeave;
 }
 
@@ -914,6 +1002,8 @@ void TTestForm::FormShow()
 
 void TTestForm::FormHide()
 {
+    if (Review)
+        Review->hide();
     AutoSaveTimer->stop();
     PendingAutoSaveTimer->stop();
     AutoSavePending = false;
@@ -942,7 +1032,10 @@ void TTestForm::WriteAutoSave(bool quietRepeat)
     AutoSavePending = false;
     PendingAutoSaveTimer->stop();
     const QString path = Host.AutoSaveFilePath();
-    const WriteResult result = Host.WriteAnswerFile(path);
+    WriteResult result = Host.WriteAnswerFile(path);
+    // The marks go beside the auto-save, never into it.
+    if (result)
+        result = ItemMarksFile::Write(ItemMarksFile::PathBeside(path), Person->ReturnLater);
     // A write after a move reports a failure once, not at every move of a
     // run of failures; the minute tick reports each.
     if (!result && !(quietRepeat && LastAutoSaveFailed))
@@ -952,6 +1045,129 @@ void TTestForm::WriteAutoSave(bool quietRepeat)
     // Moves made while the error box was open.
     if (AutoSavePending && isVisible())
         PendingAutoSaveTimer->start();
+}
+
+// --- "Вернуться позже" and the review ---------------------------------------
+
+bool TTestForm::IsMarked(int group, int test, int item) const
+{
+    return IsPlace(group, test, item) && Person->ReturnLater.IsMarked(FrameAt(group, test)->Test->Name, item);
+}
+
+int TTestForm::MarkedCount() const
+{
+    return Person ? Person->ReturnLater.Count() : 0;
+}
+
+void TTestForm::SetMarked(int group, int test, int item, bool marked)
+{
+    if (!IsPlace(group, test, item) || IsMarked(group, test, item) == marked)
+        return;
+    Person->ReturnLater.SetMarked(FrameAt(group, test)->Test->Name, item, marked);
+    if (group == CurrentGroup && test == CurrentTest)
+        MarkItem(ItemSelectors.value(group), item, IsAnswered(group, test, item), marked);
+    ShowMarkOfCurrentItem();
+    UpdateProgress();
+    if (isVisible())
+        ArmPendingAutoSave();
+}
+
+void TTestForm::DropMarksOutsideTheBuild()
+{
+    if (!Person)
+        return;
+    TItemMarks kept;
+    for (int group = 0; group < FramesByGroup.size(); ++group) {
+        for (int test = 0; test < FramesByGroup[group].size(); ++test) {
+            const QString& name = FrameAt(group, test)->Test->Name;
+            const int count = ItemCount(group, test);
+            for (int item = 0; item < count; ++item) {
+                if (Person->ReturnLater.IsMarked(name, item))
+                    kept.SetMarked(name, item, true);
+            }
+        }
+    }
+    Person->ReturnLater = kept;
+}
+
+bool TTestForm::FirstMarked(Place& place) const
+{
+    for (int group = 0; group < FramesByGroup.size(); ++group) {
+        for (int test = 0; test < FramesByGroup[group].size(); ++test) {
+            const int count = ItemCount(group, test);
+            for (int item = 0; item < count; ++item) {
+                if (IsMarked(group, test, item)) {
+                    place = {group, test, item};
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+void TTestForm::ReturnLaterBoxClick(bool checked)
+{
+    SetMarked(CurrentGroup, CurrentTest, CurrentItem, checked);
+}
+
+void TTestForm::ToggleReturnLater()
+{
+    if (!HasCurrentPlace())
+        return;
+    SetMarked(CurrentGroup, CurrentTest, CurrentItem, !IsMarked(CurrentGroup, CurrentTest, CurrentItem));
+}
+
+void TTestForm::ShowMarkOfCurrentItem()
+{
+    if (QCheckBox* box = ReturnLaterBoxes.value(CurrentGroup)) {
+        const QSignalBlocker programSets(box);
+        box->setChecked(IsMarked(CurrentGroup, CurrentTest, CurrentItem));
+    }
+}
+
+TReviewContents TTestForm::ReviewContents() const
+{
+    TReviewContents contents;
+    for (int group = 0; group < FramesByGroup.size(); ++group) {
+        TReviewGroup shown{GroupAt(group)->Caption, {}};
+        for (int test = 0; test < FramesByGroup[group].size(); ++test) {
+            TReviewTest items{GroupAt(group)->Tests[test]->Caption, {}};
+            const int count = ItemCount(group, test);
+            for (int item = 0; item < count; ++item)
+                items.Items.append({IsAnswered(group, test, item), IsMarked(group, test, item)});
+            shown.Tests.append(items);
+        }
+        contents.append(shown);
+    }
+    return contents;
+}
+
+void TTestForm::RefreshReview()
+{
+    if (Review && Review->isVisible())
+        Review->Refresh(ReviewContents());
+}
+
+void TTestForm::OpenReview()
+{
+    if (!isVisible() || !HasCurrentPlace())
+        return;
+    // What is on screen counts in the review as it would after a move.
+    StoreShownAnswer();
+    OpenReviewAt({CurrentGroup, CurrentTest, CurrentItem});
+}
+
+void TTestForm::OpenReviewAt(const Place& place)
+{
+    if (!Review) {
+        Review = new TReviewWindow(this);
+        connect(Review, &TReviewWindow::PlaceChosen, this, [this](int group, int test, int item) {
+            activateWindow();
+            Navigate(group, test, item);
+        });
+    }
+    Review->Open(ReviewContents(), {place.Group, place.Test, place.Item});
 }
 
 // --- Geometry ---------------------------------------------------------------

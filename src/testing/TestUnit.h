@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerReview.h"
 #include "Commons.h"
 #include "TestFormHost.h"
 #include "TestingWindow.h"
@@ -12,10 +13,13 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QTimer;
+class TReviewWindow;
 class TTestFrame;
 
 namespace Ui {
@@ -65,6 +69,15 @@ public:
     int currentGroup() const { return CurrentGroup; }
     int currentTest() const { return CurrentTest; }
     int currentItem() const { return CurrentItem; }
+    // "Обзор ответов", once it has been opened; null before.
+    TReviewWindow* review() const { return Review; }
+    // The review of the whole testing as it stands.
+    TReviewContents ReviewContents() const;
+    // Opens the review on the current place (the button and its key).
+    void OpenReview();
+    // Marks or unmarks the item shown "Вернуться позже" (the check box and
+    // its key).
+    void ToggleReturnLater();
 
     // The design size of the centred panel.
     static constexpr int PanelWidth = 1000;
@@ -138,7 +151,7 @@ private:
     void ShowCurrentPlaceInControls();
     void UpdateNextButton();
     void UpdateProgress();
-    void MarkItem(QComboBox* items, int item, bool answered) const;
+    void MarkItem(QComboBox* items, int item, bool answered, bool marked) const;
     // Navigate; the keyboard focus then goes to the answer unless
     // `keepFocus` (a pick made with the keys on a selector, where the
     // person goes on picking).
@@ -158,6 +171,20 @@ private:
 
     QString UnansweredText(const Place& place) const;
 
+    // "Вернуться позже" of an item of the build.
+    bool IsMarked(int group, int test, int item) const;
+    int MarkedCount() const;
+    void SetMarked(int group, int test, int item, bool marked);
+    // Marks of places the build does not have (an older marks file) go.
+    void DropMarksOutsideTheBuild();
+    bool FirstMarked(Place& place) const;
+    void ReturnLaterBoxClick(bool checked);
+    void ShowMarkOfCurrentItem();
+    // A change worth an auto-save soon: a stored answer or a mark.
+    void ArmPendingAutoSave();
+    void RefreshReview();
+    void OpenReviewAt(const Place& place);
+
     std::unique_ptr<Ui::TTestForm> ui;
     std::shared_ptr<TPerson> personOwner;
     TPerson* Person = nullptr;
@@ -166,6 +193,9 @@ private:
     // Per group: the item-number list; null for a group whose build stopped
     // before its item selector was made.
     QVector<QComboBox*> ItemSelectors;
+    // Per group: "Вернуться позже" beside the item selector; null as the
+    // item selector is.
+    QVector<QCheckBox*> ReturnLaterBoxes;
     // Per group: the scrolling area that holds the group's frames.
     QVector<QScrollArea*> FrameAreas;
     // Every frame of the current build, in creation order.
@@ -180,6 +210,13 @@ private:
     // Beside each item number: answered or not yet.
     QIcon AnsweredMark;
     QIcon OpenMark;
+    // The same, marked "Вернуться позже".
+    QIcon AnsweredMarkedMark;
+    QIcon OpenMarkedMark;
+
+    QPushButton* ReviewButton = nullptr;
+    QLabel* MarkedCountLabel = nullptr;
+    TReviewWindow* Review = nullptr;
 
     QTimer* AutoSaveTimer = nullptr;
     QTimer* PendingAutoSaveTimer = nullptr;

@@ -51,14 +51,15 @@ void ScriptedDialogs::clear()
     boxes.clear();
     seen = 0;
     savePresets.clear();
+    receiptFolders.clear();
     openStartFolders.clear();
     questionAnswers.clear();
     fileAnswers.clear();
 }
 
-void ScriptedDialogs::record(Kind kind, const QString& text)
+void ScriptedDialogs::record(Kind kind, const QString& text, const QString& informative)
 {
-    boxes.append({kind, text});
+    boxes.append({kind, text, informative});
     if (whileShown)
         whileShown(boxes.last());
 }
@@ -68,14 +69,31 @@ void ScriptedDialogs::ShowMessage(const QString& text)
     record(Kind::Message, text);
 }
 
+ScriptedDialogs::Reply ScriptedDialogs::nextAnswer(const QString& question)
+{
+    if (questionAnswers.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("Unexpected question: ") + question), __FILE__, __LINE__);
+        return Reply::No;
+    }
+    return questionAnswers.dequeue();
+}
+
 bool ScriptedDialogs::AskYesNo(const QString& question)
 {
     record(Kind::Question, question);
-    if (questionAnswers.isEmpty()) {
-        QTest::qFail(qPrintable(QStringLiteral("Unexpected question: ") + question), __FILE__, __LINE__);
+    const Reply reply = nextAnswer(question);
+    if (reply == Reply::Other) {
+        QTest::qFail(qPrintable(QStringLiteral("A third button scripted for a Yes/No question: ") + question),
+                     __FILE__, __LINE__);
         return false;
     }
-    return questionAnswers.dequeue();
+    return reply == Reply::Yes;
+}
+
+ScriptedDialogs::Reply ScriptedDialogs::AskYesNoOr(const QString& question, const QString& otherButton)
+{
+    record(Kind::Question, question, otherButton);
+    return nextAnswer(question);
 }
 
 void ScriptedDialogs::ShowError(const QString& text)
@@ -103,4 +121,10 @@ QString ScriptedDialogs::GetSaveFileName(const QString& presetFileName, const QS
         return QString();
     }
     return fileAnswers.dequeue();
+}
+
+void ScriptedDialogs::ShowReceipt(const QString& text, const QString& receipt, const QString& folder)
+{
+    receiptFolders << folder;
+    record(Kind::Message, text, receipt);
 }

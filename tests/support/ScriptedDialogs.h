@@ -31,14 +31,19 @@ public:
     {
         Kind kind;
         QString text;
+        // The receipt of a save's success message; the third button of a
+        // question that has one.
+        QString informative = QString();
     };
 
     ScriptedDialogs();
     ~ScriptedDialogs() override;
 
     // Scripted answers, taken in order.
-    void answerYes() { questionAnswers.enqueue(true); }
-    void answerNo() { questionAnswers.enqueue(false); }
+    void answerYes() { questionAnswers.enqueue(Reply::Yes); }
+    void answerNo() { questionAnswers.enqueue(Reply::No); }
+    // The third button of a question that has one.
+    void answerOther() { questionAnswers.enqueue(Reply::Other); }
     void chooseFile(const QString& path) { fileAnswers.enqueue(path); }
     void cancelFileDialog() { fileAnswers.enqueue(QString()); }
 
@@ -55,23 +60,29 @@ public:
     QStringList openStartFolders;
     // The preset file names the save dialogs were opened with.
     QStringList savePresets;
+    // The folders the receipts' "Открыть папку" would open.
+    QStringList receiptFolders;
     // True when every scripted answer was used.
     bool allAnswersUsed() const { return questionAnswers.isEmpty() && fileAnswers.isEmpty(); }
     void clear();
 
     void ShowMessage(const QString& text) override;
     bool AskYesNo(const QString& question) override;
+    Reply AskYesNoOr(const QString& question, const QString& otherButton) override;
     void ShowError(const QString& text) override;
     QString GetOpenFileName(const QString& filter, const QString& startFolder) override;
     QString GetSaveFileName(const QString& presetFileName, const QString& filter) override;
+    // Recorded as a message of its text, with the receipt as informative.
+    void ShowReceipt(const QString& text, const QString& receipt, const QString& folder) override;
 
 private:
-    void record(Kind kind, const QString& text);
+    void record(Kind kind, const QString& text, const QString& informative = QString());
+    Reply nextAnswer(const QString& question);
 
     QList<Shown> boxes;
     // How many of boxes the test has looked at.
     mutable qsizetype seen = 0;
-    QQueue<bool> questionAnswers;
+    QQueue<Reply> questionAnswers;
     QQueue<QString> fileAnswers;
     IDialogs* previous = nullptr;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ItemMarks.h"
+#include "WriteResult.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The small file beside the auto-save that keeps the "Вернуться позже"
+// marks of the testing under way, so that they survive a crash with the
+// answers. Written after each auto-save and removed with it; the auto-save
+// and the answer file never hold a mark.
+namespace ItemMarksFile {
+
+inline constexpr char FileName[] = "Evaluation.marks";
+// A file larger than this is not a marks file of this program.
+inline constexpr qint64 MaximumSize = 64 * 1024;
+
+// The marks file in the folder of the auto-save file.
+QString PathBeside(const QString& autoSavePath);
+
+// One line of a header, then one line per mark: the test's Name, a tab and
+// the item number counted from 1.
+QByteArray Contents(const TItemMarks& marks);
+// The marks a file's contents hold; lines that are not marks are passed
+// over, so a damaged file loses only what is damaged.
+TItemMarks Parse(const QByteArray& contents);
+
+// Writes the marks durably; with no marks the file is removed instead.
+WriteResult Write(const QString& path, const TItemMarks& marks);
+// The marks at path; none when there is no such file or it is not one.
+TItemMarks Read(const QString& path);
+void Remove(const QString& path);
+
+} // namespace ItemMarksFile
