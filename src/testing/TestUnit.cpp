@@ -60,8 +60,8 @@ constexpr int KeysHelpPixelSize = 11;
 // "Вернуться позже" beside the item selector, and on the button strip
 // "Обзор ответов" and the count of marks, in the room the progress leaves.
 constexpr QPoint ReturnLaterPlace(192, 37);
-constexpr QRect ReviewButtonPlace(236, 1, 118, 25);
-constexpr QRect MarkedCountPlace(236, 17, 118, 16);
+constexpr QRect MarkedCountPlace(172, 1, 72, 16);
+constexpr QRect ReviewButtonPlace(248, 1, 106, 25);
 constexpr QColor ReturnLaterColour(214, 98, 0);
 // The keys of the review and of the mark.
 constexpr Qt::Key ReviewKey = Qt::Key_F2;
