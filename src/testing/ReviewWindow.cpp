@@ -33,6 +33,8 @@ TReviewWindow::TReviewWindow(QWidget* testingWindow) : QWidget(testingWindow, Qt
     Tree->setModel(&reviewModel);
     Tree->setHeaderHidden(true);
     Tree->setUniformRowHeights(true);
+    // A double-click goes to the row's place rather than folding it.
+    Tree->setExpandsOnDoubleClick(false);
     Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tree->setSelectionMode(QAbstractItemView::SingleSelection);
     Tree->setAccessibleName(QStringLiteral("Обзор ответов"));
