@@ -3,6 +3,7 @@
 #include "QtDialogs.h"
 
 #include <QAbstractProxyModel>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -13,7 +14,20 @@
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QTreeView>
+#include <QUrl>
 #include <QtTest>
+
+// Takes the place of the system's file manager.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 class QtDialogsTest : public QObject
 {
@@ -144,6 +158,41 @@ private slots:
             QVERIFY(box->isModal());
         }
         QCOMPARE(CreateErrorBox(nullptr, "x")->icon(), QMessageBox::Critical);
+    }
+
+    void threeButtonQuestionAddsItsButton()
+    {
+        auto box = CreateThreeButtonQuestionBox(nullptr, "Продолжить тестирование?", "Обзор ответов");
+        QCOMPARE(box->text(), QString("Продолжить тестирование?"));
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+        QCOMPARE(box->buttons().size(), 3);
+        QStringList texts;
+        for (QAbstractButton* button : box->buttons())
+            texts << button->text();
+        texts.sort();
+        QCOMPARE(texts, (QStringList{"Да", "Нет", "Обзор ответов"}));
+    }
+
+    // The receipt under the unchanged success text, and a button that has
+    // the system open the answer folder.
+    void receiptBoxOpensTheFolder()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("file", &catcher, "open");
+        auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler("file"); });
+        auto box = CreateReceiptBox(nullptr, "Файл с ответами успешно сохранен",
+                                    "Файл: /home/у/Evaluation/а.xml\rРазмер: 12 байт", "/home/у/Evaluation");
+        QCOMPARE(box->text(), QString("Файл с ответами успешно сохранен"));
+        QCOMPARE(box->informativeText().remove(QChar(0x200B)),
+                 QString("Файл: /home/у/Evaluation/а.xml\nРазмер: 12 байт"));
+        QCOMPARE(box->windowTitle(), ApplicationTitle());
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
+        auto* open = box->findChild<QPushButton*>("OpenFolderButton");
+        QVERIFY(open);
+        QCOMPARE(open->text(), QString("Открыть папку"));
+        box->show();
+        QTest::mouseClick(open, Qt::LeftButton);
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile("/home/у/Evaluation")});
     }
 
     void filterBecomesQtFilter()
