@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +58,8 @@ constexpr int PagesBorder = 5;
 constexpr int ProgressPixelSize = 12;
 constexpr QSize ItemMarkSize(12, 12);
 constexpr int KeysHelpPixelSize = 11;
+// A key help that has grown beyond its room is set smaller, down to this.
+constexpr int SmallestKeysHelpPixelSize = 9;
 // "Вернуться позже" beside the item selector, and on the button strip
 // "Обзор ответов" and the count of marks, in the room the progress leaves.
 constexpr QPoint ReturnLaterPlace(192, 37);
@@ -124,6 +127,23 @@ public:
         setViewportMargins(0, 0, 0, 0);
     }
 };
+
+// The key help in its designed type where its lines fit the label, else as
+// much smaller as they need.
+void FitKeysHelp(QLabel* help)
+{
+    const QStringList lines = help->text().split(QLatin1Char('\n'));
+    for (int size = KeysHelpPixelSize; size >= SmallestKeysHelpPixelSize; --size) {
+        const QFont font = TahomaFont(size);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        help->setFont(font);
+        if (widest <= help->width() && metrics.lineSpacing() * lines.size() <= help->height())
+            return;
+    }
+}
 
 QIcon EmptyMark(QSize size)
 {
@@ -207,7 +227,7 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
 
     ui->OverallProgressLabel->setFont(TahomaFont(ProgressPixelSize));
     ui->TestProgressLabel->setFont(TahomaFont(ProgressPixelSize));
-    ui->KeysHelpLabel->setFont(TahomaFont(KeysHelpPixelSize));
+    FitKeysHelp(ui->KeysHelpLabel);
     setAccessibleDescription(ui->KeysHelpLabel->text());
     AnsweredMark = style()->standardIcon(QStyle::SP_DialogApplyButton);
     OpenMark = EmptyMark(ItemMarkSize);
