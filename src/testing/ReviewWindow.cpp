@@ -32,6 +32,9 @@ TReviewWindow::TReviewWindow(QWidget* testingWindow) : QWidget(testingWindow, Qt
     Tree->setObjectName(QStringLiteral("ReviewTree"));
     Tree->setModel(&reviewModel);
     Tree->setHeaderHidden(true);
+    // A long caption is shown whole; the tree scrolls sideways for it.
+    Tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Tree->header()->setStretchLastSection(false);
     Tree->setUniformRowHeights(true);
     // A double-click goes to the row's place rather than folding it.
     Tree->setExpandsOnDoubleClick(false);

@@ -30,7 +30,7 @@ public:
     // The text size follows the testing window's zoom (100 for the design).
     void SetZoomPercent(int percent);
 
-    static constexpr int DesignWidth = 560;
+    static constexpr int DesignWidth = 720;
     static constexpr int DesignHeight = 520;
 
 signals:

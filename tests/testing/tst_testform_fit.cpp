@@ -4,6 +4,7 @@
 // of the window's own controls.
 
 #include "ProgramTest.h"
+#include "ReviewWindow.h"
 #include "ScriptedDialogs.h"
 #include "TestFormDoubles.h"
 #include "WindowLook.h"
@@ -20,6 +21,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
+#include <QTreeView>
 #include <QtTest>
 
 class TestFormFitTest : public QObject, protected TestFormFixture
@@ -137,7 +139,10 @@ private slots:
                                      page->findChild<QWidget*>("TestSelector"),
                                      page->findChild<QWidget*>("ItemSelector"),
                                      page->findChild<QWidget*>("TestLabel"),
-                                     page->findChild<QWidget*>("ItemLabel")};
+                                     page->findChild<QWidget*>("ItemLabel"),
+                                     child<QWidget>("ReviewButton"),
+                                     child<QWidget>("MarkedCountLabel"),
+                                     page->findChild<QWidget*>("ReturnLaterBox")};
             // The key help where the panel has its designed width; where it
             // has not, the help is not cut but left to the window's
             // description.
@@ -179,6 +184,40 @@ private slots:
         QTest::mouseClick(child<QPushButton>("NextButton"), Qt::LeftButton);
         auto* area = tabs()->currentWidget()->findChild<QScrollArea*>("FrameArea");
         QCOMPARE(area->verticalScrollBar()->value(), 0);
+    }
+
+    // "Обзор ответов" opens inside the screen's free area, its rows and its
+    // button in sight, on the small screens as on the large one.
+    void reviewFitsTheScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const char* name : {"1280x1024", "1093x614", "1024x768", "1280x720", "819x614"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void reviewFitsTheScreen()
+    {
+        QFETCH(QString, screen);
+        QScreen* target = ScreenNamed(screen);
+        showOn(target);
+        QTest::mouseClick(child<QPushButton>("ReviewButton"), Qt::LeftButton);
+        TReviewWindow* review = form->review();
+        QVERIFY(review && review->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY2(target->availableGeometry().contains(review->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(review->frameGeometry().x())
+                                .arg(review->frameGeometry().y())
+                                .arg(review->frameGeometry().width())
+                                .arg(review->frameGeometry().height())));
+        for (QWidget* part :
+             {static_cast<QWidget*>(review->tree()), review->findChild<QWidget*>("ReviewCloseButton"),
+              review->findChild<QWidget*>("ReviewKeysLabel")}) {
+            QVERIFY(part && part->isVisible());
+            QVERIFY(review->rect().contains(QRect(part->mapTo(review, QPoint()), part->size())));
+        }
+        // The current row is in sight.
+        QTreeView* tree = review->tree();
+        QVERIFY(tree->viewport()->rect().intersects(tree->visualRect(tree->currentIndex())));
     }
 
     // Every control of the window's own that a person can reach says what
