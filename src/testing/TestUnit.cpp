@@ -757,15 +757,17 @@ CompletionResult TTestForm::CheckCompleteness()
     if (FirstUnanswered(unanswered)) {
         const QString text = UnansweredText(unanswered);
         if (isVisible()) {
-            // Besides going to the first unanswered item, the person may
+            // Instead of going to the first unanswered item, the person may
             // look at all of them in the review.
             const IDialogs::Reply reply =
                 Dialogs().AskYesNoOr(text + QStringLiteral("\rПродолжить тестирование?"), ReviewText);
             if (reply == IDialogs::Reply::No)
                 return crLeave;
-            Navigate(unanswered.Group, unanswered.Test, unanswered.Item);
+            // The review instead of the move, on the row of that item.
             if (reply == IDialogs::Reply::Other)
                 OpenReviewAt(unanswered);
+            else
+                Navigate(unanswered.Group, unanswered.Test, unanswered.Item);
             return crContinue;
         }
         ShowMessage(text);

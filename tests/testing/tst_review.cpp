@@ -434,15 +434,19 @@ private slots:
         QTest::addColumn<int>("reply");
         QTest::addColumn<bool>("stays");
         QTest::addColumn<bool>("reviewOpen");
-        QTest::newRow("Да: the first unanswered item") << int(Reply::Yes) << true << false;
-        QTest::newRow("Обзор ответов: the review on it") << int(Reply::Other) << true << true;
-        QTest::newRow("Нет: leaves") << int(Reply::No) << false << false;
+        QTest::addColumn<QString>("placeAfter");
+        QTest::newRow("Да: the first unanswered item")
+            << int(Reply::Yes) << true << false << PlaceText(1, 1, 1);
+        QTest::newRow("Обзор ответов: the review on it, the place kept")
+            << int(Reply::Other) << true << true << PlaceText(0, 0, 0);
+        QTest::newRow("Нет: leaves") << int(Reply::No) << false << false << PlaceText(0, 0, 0);
     }
     void leavingWithUnansweredItemsOffersTheReview()
     {
         QFETCH(int, reply);
         QFETCH(bool, stays);
         QFETCH(bool, reviewOpen);
+        QFETCH(QString, placeAfter);
         buildAndShow();
         answerAllExcept({{1, 1, 1}, {2, 0, 0}});
         form->Navigate(0, 0, 0);
@@ -463,10 +467,14 @@ private slots:
                      ContinueQuestion);
         QCOMPARE(shown[0].informative, QStringLiteral("Обзор ответов"));
         QCOMPARE(form->isVisible(), stays);
-        QCOMPARE(place(), stays ? PlaceText(1, 1, 1) : PlaceText(0, 0, 0));
+        QCOMPARE(place(), placeAfter);
         QCOMPARE(form->review() != nullptr && form->review()->isVisible(), reviewOpen);
-        if (reviewOpen)
-            QCOMPARE(reviewTree()->currentIndex().data().toString(), QStringLiteral("Задание 2, нет ответа"));
+        if (reviewOpen) {
+            QCOMPARE(form->review()->model().PlaceAt(reviewTree()->currentIndex()), (TReviewPlace{1, 1, 1}));
+            // Enter there goes to it.
+            QTest::keyClick(reviewTree(), Qt::Key_Return);
+            QCOMPARE(place(), PlaceText(1, 1, 1));
+        }
     }
 
     void leavingWithMarksAsksToGoBackFirst_data()
