@@ -179,7 +179,8 @@ private slots:
         form.ShowTestingWindow();
         form.Navigate(1, 6, 1);
         QCOMPARE(PlaceOf(form), QString("1 6 1"));
-        QList<QPointer<TTestFrame>> previous(form.frames().begin(), form.frames().end());
+        const QVector<TTestFrame*> built = form.frames();
+        QList<QPointer<TTestFrame>> previous(built.begin(), built.end());
         dialogs.answerNo();
         QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
 
