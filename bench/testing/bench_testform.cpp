@@ -133,10 +133,12 @@ int main(int argc, char* argv[])
     BenchHost host;
     host.path = folder.filePath(QStringLiteral("Evaluation.tmp"));
     TTestForm form(host);
-    std::vector<std::shared_ptr<TPerson>> persons;
+    // Every person stays until the end, as the main window keeps its person
+    // until the testing window has let go of it.
+    std::vector<std::unique_ptr<TPerson>> persons;
     const auto newPerson = [&] {
-        persons.push_back(std::make_shared<TPerson>(largest->Name));
-        return persons.back();
+        persons.push_back(std::make_unique<TPerson>(largest->Name));
+        return persons.back().get();
     };
 
     bool met = true;

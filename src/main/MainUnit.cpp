@@ -371,7 +371,14 @@ void TMainForm::BuildTestingWindow()
     if (!testingWindow)
         return;
     const BusyCursor busy;
-    testingWindow->BuildForPerson(currentPerson);
+    testingWindow->BuildForPerson(currentPerson.get());
+}
+
+void TMainForm::DropPerson()
+{
+    if (testingWindow)
+        testingWindow->DestroyBuild();
+    currentPerson.reset();
 }
 
 void TMainForm::EnterStartMode()
@@ -394,7 +401,7 @@ void TMainForm::StartButtonClick()
         const int index = ui->PositionComboBox->currentIndex();
         if (index < 0 || index >= static_cast<int>(Positions().size()))
             return;
-        currentPerson = std::make_shared<TPerson>(Positions()[static_cast<std::size_t>(index)]->Name);
+        currentPerson = std::make_unique<TPerson>(Positions()[static_cast<std::size_t>(index)]->Name);
         BuildTestingWindow();
     } else if (testingWindow) {
         testingWindow->GoToFirstUnanswered();
@@ -421,7 +428,7 @@ void TMainForm::PositionComboBoxChange(int index)
             return;
         }
     }
-    currentPerson.reset();
+    DropPerson();
     EnterStartMode();
     ui->ResetButton->hide();
 }
@@ -466,6 +473,7 @@ void TMainForm::ShowPerson(std::unique_ptr<TPerson> person)
 {
     if (!person)
         return;
+    DropPerson();
     currentPerson = std::move(person);
     TPerson& shown = *currentPerson;
 
@@ -511,7 +519,7 @@ void TMainForm::ResetButtonClick(QObject* sender)
 {
     if (sender && !AskYesNo(resetQuestion))
         return;
-    currentPerson.reset();
+    DropPerson();
     ui->LastNameEdit->clear();
     ui->FirstNameEdit->clear();
     ui->PatronymicEdit->clear();

@@ -114,6 +114,8 @@ private:
 
     SaveOutcome SaveAnswersWithOutcome();
     void BuildTestingWindow();
+    // The testing window lets go of the person first.
+    void DropPerson();
     void TakeNameFromFile(QLineEdit* edit, const QString& name);
     QString AnswerFolderToOpen() const;
     void EnterStartMode();
@@ -128,7 +130,9 @@ private:
 
     // The person of the testing under way, shared with the testing window
     // built for it.
-    std::shared_ptr<TPerson> currentPerson;
+    // The one owner of the person; the testing window borrows it between
+    // BuildForPerson and DestroyBuild.
+    std::unique_ptr<TPerson> currentPerson;
     // A resume under way: the person it takes, at once or later from the
     // person choice, resumes the testing with "Сброс" shown.
     bool resuming = false;

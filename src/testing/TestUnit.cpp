@@ -209,24 +209,13 @@ void TTestForm::SetClock(Clock clock)
 
 // --- Building -------------------------------------------------------------
 
-void TTestForm::BuildForPerson(std::shared_ptr<TPerson> person)
+void TTestForm::BuildForPerson(TPerson* person)
 {
-    // The frames of the earlier build refer to the earlier person: it is
-    // released only once they are gone.
-    std::shared_ptr<TPerson> earlier = std::move(personOwner);
-    personOwner = std::move(person);
-    Person = personOwner.get();
-    setWindowIcon(AppIcon());
-
-    // The lamp belongs to the window, not to a tab: park it before the tabs
-    // go so that it survives every rebuild.
-    ui->HintImage->setParent(ui->Panel1);
-    ui->HintImage->move(HintImagePlace);
-    ui->HintImage->hide();
-
+    // The frames of the earlier build refer to the earlier person, which
+    // the main window keeps until they are gone.
     DestroyBuild();
-    // A change still waiting to be written belonged to the earlier build.
-    AutoSave->DropPending();
+    Person = person;
+    setWindowIcon(AppIcon());
 
     if (!Person || !Person->Position) {
         UpdateNextButton();
@@ -325,6 +314,12 @@ void TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool& st
 
 void TTestForm::DestroyBuild()
 {
+    // The lamp belongs to the window, not to a tab: park it before the tabs
+    // go so that it survives every rebuild.
+    ui->HintImage->setParent(ui->Panel1);
+    ui->HintImage->move(HintImagePlace);
+    ui->HintImage->hide();
+
     // Deleted at once rather than later: nothing of the previous person may
     // be reachable once the build for the next one has started.
     for (const GroupPage& page : std::as_const(Pages)) {
@@ -349,6 +344,12 @@ void TTestForm::DestroyBuild()
     CurrentTest = -1;
     CurrentItem = -1;
     SelectorKeyTarget = nullptr;
+    Person = nullptr;
+    // A change still waiting to be written belonged to the build that is
+    // gone.
+    AutoSave->DropPending();
+    UpdateNextButton();
+    UpdateProgress();
 }
 
 // --- The current place ----------------------------------------------------

@@ -47,7 +47,8 @@ public:
     using Clock = std::function<qint64()>;
     void SetClock(Clock clock);
 
-    void BuildForPerson(std::shared_ptr<TPerson> person) override;
+    void BuildForPerson(TPerson* person) override;
+    void DestroyBuild() override;
     void GoToFirstUnanswered() override;
     CompletionResult CheckCompleteness() override;
     void ShowTestingWindow() override;
@@ -58,8 +59,8 @@ public:
     // window stays where it was.
     void Navigate(int group, int test, int item);
 
-    // The person being tested, shared with the main window until the next
-    // build.
+    // The person being tested, borrowed from the main window until
+    // DestroyBuild or the next build; null without a build.
     TPerson* person() const { return Person; }
     // Every frame of the current build, in creation order.
     QVector<TTestFrame*> frames() const;
@@ -124,7 +125,6 @@ private:
     // was left.
     bool Leave();
 
-    void DestroyBuild();
     void BuildGroupPage(int groupIndex, const TTestGroup& group, bool& stopped);
     void CreateShortcuts();
     // The window's filter watches every widget of the window, also those
@@ -164,7 +164,6 @@ private:
     QString UnansweredText(const TestingPlace& place) const;
 
     std::unique_ptr<Ui::TTestForm> ui;
-    std::shared_ptr<TPerson> personOwner;
     TPerson* Person = nullptr;
     QVector<GroupPage> Pages;
     TestingPlaces Places;

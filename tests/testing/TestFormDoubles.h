@@ -244,7 +244,7 @@ protected:
         log.clear();
         host = std::make_unique<FakeHost>();
         battery = &BuildBatteryPosition();
-        person = std::make_shared<TPerson>(battery->Name);
+        person = std::make_unique<TPerson>(battery->Name);
         host->person = person.get();
         form = std::make_unique<TTestForm>(*host);
         host->window = form.get();
@@ -269,6 +269,6 @@ protected:
     QStringList log;
     std::unique_ptr<FakeHost> host;
     TPosition* battery = nullptr;
-    std::shared_ptr<TPerson> person;
+    std::unique_ptr<TPerson> person;
     std::unique_ptr<TTestForm> form;
 };

@@ -154,7 +154,7 @@ class TestFormTest : public QObject, protected TestFormFixture
 
     void buildAndShow()
     {
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         form->ShowTestingWindow();
         QCoreApplication::processEvents();
     }
@@ -299,12 +299,12 @@ private slots:
     void iconIsTakenAgainAtEachBuild()
     {
         SetAppIcon(SolidIcon(Qt::red));
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         QCOMPARE(form->windowIcon().cacheKey(), AppIcon().cacheKey());
         SetAppIcon(SolidIcon(Qt::blue));
         const qint64 blue = AppIcon().cacheKey();
         QVERIFY(form->windowIcon().cacheKey() != blue);
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         QCOMPARE(form->windowIcon().cacheKey(), blue);
     }
 
@@ -342,7 +342,7 @@ private slots:
 
     void buildShowsTheFirstItemOfTheFirstTab()
     {
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
 
         QVERIFY(!form->isVisible());
         QCOMPARE(form->person(), person.get());
@@ -687,7 +687,7 @@ private slots:
     {
         QFETCH(QList<PlaceRow>, empty);
         QFETCH(QString, expected);
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         form->Navigate(2, 0, 1);
         fillAnswersExcept(empty);
         shownFrame()->ShowItem(1); // the frame on screen shows the answer read back
@@ -735,7 +735,7 @@ private slots:
         if (visible)
             buildAndShow();
         else
-            form->BuildForPerson(person);
+            form->BuildForPerson(person.get());
         // The first item is answered only on screen: the check stores it
         // before it looks. Only the first of two gaps is named.
         QList<PlaceRow> empty = {{0, 0, 0}};
@@ -842,7 +842,7 @@ private slots:
 
     void closingAHiddenWindowAsksNothing()
     {
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         QVERIFY(form->close());
         QVERIFY(dialogs->shown().isEmpty());
         QVERIFY(host->calls.isEmpty());
@@ -850,7 +850,7 @@ private slots:
 
     void autoSaveTimerRunsWhileShown()
     {
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         QVERIFY(!autoSaveTimer()->isActive());
         form->ShowTestingWindow();
         QVERIFY(autoSaveTimer()->isActive());
@@ -1093,8 +1093,8 @@ private slots:
         auto group = std::make_unique<TTestGroup>("Knowledge", "Знания", "");
         group->AddTest(MakeTest("Professional", "Много заданий", 255));
         long_.AddGroup(std::move(group));
-        person = std::make_shared<TPerson>(long_.Name);
-        form->BuildForPerson(person);
+        person = std::make_unique<TPerson>(long_.Name);
+        form->BuildForPerson(person.get());
         QComboBox* items = itemList(0);
         QCOMPARE(items->count(), 255);
         for (QString& answer : form->frames()[0]->Artifact->Answers)
@@ -1304,10 +1304,10 @@ private slots:
         QPointer<QLabel> lampBefore = lamp();
 
         TPosition& small = BuildSmallPosition();
-        auto second = std::make_shared<TPerson>(small.Name);
+        auto second = std::make_unique<TPerson>(small.Name);
         SetAppIcon(SolidIcon(Qt::yellow));
         log.clear();
-        form->BuildForPerson(second);
+        form->BuildForPerson(second.get());
 
         for (const QPointer<QWidget>& gone : previous)
             QVERIFY(gone.isNull());
@@ -1358,11 +1358,52 @@ private slots:
         form.reset();
     }
 
+    // What the main window calls before it drops the person: nothing in the
+    // window refers to the person afterwards, and a tick writes nothing.
+    void destroyBuildLetsGoOfThePerson()
+    {
+        buildAndShow();
+        typeAnswer("ответ");
+        QTest::mouseClick(nextButton(), Qt::LeftButton);
+        QVERIFY(pendingAutoSave()->isActive());
+        QPointer<QLabel> lampBefore = lamp();
+        const QVector<TTestFrame*> built = form->frames();
+        QList<QPointer<TTestFrame>> frames(built.begin(), built.end());
+
+        form->DestroyBuild();
+
+        QCOMPARE(form->person(), nullptr);
+        QVERIFY(form->frames().isEmpty());
+        for (const auto& frame : frames)
+            QVERIFY(frame.isNull());
+        for (const auto& group : battery->Groups) {
+            for (const auto& each : group->Tests)
+                QCOMPARE(each->Frame, nullptr);
+        }
+        QCOMPARE(tabs()->count(), 0);
+        QVERIFY(!lampBefore.isNull());
+        QVERIFY(!nextButton()->isEnabled());
+        QCOMPARE(progress("OverallProgressLabel"), QString());
+        QCOMPARE(place(), PlaceText(-1, -1, -1));
+        QVERIFY(!pendingAutoSave()->isActive());
+        host->calls.clear();
+        form->AutoSaveTimerTimer();
+        form->FlushPendingAutoSave();
+        QCOMPARE(host->calls, QStringList());
+        // The person can go now; the window builds again for the next one.
+        person = std::make_unique<TPerson>(battery->Name);
+        form->BuildForPerson(person.get());
+        QCOMPARE(form->person(), person.get());
+        QCOMPARE(form->frames().size(), 5);
+        QCOMPARE(place(), PlaceText(0, 0, 0));
+        form->hide();
+    }
+
     void rebuildForTheSamePersonReusesItsRecords()
     {
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         answersOf(1, 1)[2] = "сохранено";
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         QCOMPARE(person->Artifacts.size(), size_t(5));
         QCOMPARE(answersOf(1, 1)[2], QString("сохранено"));
         QCOMPARE(form->frames().size(), 5);
@@ -1390,7 +1431,7 @@ private slots:
         QFETCH(int, builtItems);
         form->SetFrameFactory(FakeFrameFactory(log, {unknown}));
 
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
 
         QCOMPARE(dialogs->texts(Kind::Message), QStringList({"Неизвестный тест: " + unknown}));
         QCOMPARE(tabs()->count(), tabCount);

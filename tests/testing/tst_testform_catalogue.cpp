@@ -50,10 +50,10 @@ private slots:
         TPosition& chosen = *Positions().at(position);
         ScriptedDialogs dialogs;
         FakeHost host;
-        auto person = std::make_shared<TPerson>(chosen.Name);
+        auto person = std::make_unique<TPerson>(chosen.Name);
         TTestForm form(host);
         host.window = &form;
-        form.BuildForPerson(person);
+        form.BuildForPerson(person.get());
         QVERIFY(dialogs.shown().isEmpty());
 
         // One tab per group, one record per test, in catalogue order.
@@ -143,7 +143,7 @@ private slots:
         ScriptedDialogs dialogs;
         FakeHost host;
         TPosition& teacher = *Positions().at(1);
-        auto person = std::make_shared<TPerson>(teacher.Name);
+        auto person = std::make_unique<TPerson>(teacher.Name);
         // As read from a file: every record there before the build, two
         // items without an answer.
         for (const auto& group : teacher.Groups) {
@@ -156,7 +156,7 @@ private slots:
         person->Artifacts[0]->Answers[1].clear();
         person->Artifacts[4]->Answers[0].clear();
         TTestForm form(host);
-        form.BuildForPerson(person);
+        form.BuildForPerson(person.get());
         QCOMPARE(person->Artifacts.size(), size_t(9));
 
         QCOMPARE(form.CheckCompleteness(), crContinue);
@@ -172,10 +172,10 @@ private slots:
         FakeHost host;
         TPosition& teacher = *Positions().at(1);
         TPosition& director = *Positions().at(0);
-        auto first = std::make_shared<TPerson>(teacher.Name);
-        auto second = std::make_shared<TPerson>(director.Name);
+        auto first = std::make_unique<TPerson>(teacher.Name);
+        auto second = std::make_unique<TPerson>(director.Name);
         TTestForm form(host);
-        form.BuildForPerson(first);
+        form.BuildForPerson(first.get());
         form.ShowTestingWindow();
         form.Navigate(1, 6, 1);
         QCOMPARE(PlaceOf(form), QString("1 6 1"));
@@ -184,7 +184,7 @@ private slots:
         dialogs.answerNo();
         QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
 
-        form.BuildForPerson(second);
+        form.BuildForPerson(second.get());
         // The main window drops the first person once the window is rebuilt.
         first.reset();
 

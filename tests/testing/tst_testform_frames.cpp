@@ -106,10 +106,10 @@ private slots:
         ScriptedDialogs dialogs;
         FakeHost host;
         TPosition& position = BuildEveryKindPosition();
-        auto person = std::make_shared<TPerson>(position.Name);
+        auto person = std::make_unique<TPerson>(position.Name);
         {
             TTestForm form(host);
-            form.BuildForPerson(person);
+            form.BuildForPerson(person.get());
 
             QVERIFY(dialogs.shown().isEmpty());
             QCOMPARE(form.frames().size(), Kinds().size());
@@ -141,11 +141,11 @@ private slots:
         ScriptedDialogs dialogs;
         FakeHost host;
         TPosition& position = BuildEveryKindPosition();
-        auto person = std::make_shared<TPerson>(position.Name);
+        auto person = std::make_unique<TPerson>(position.Name);
         {
             TTestForm form(host);
             host.window = &form;
-            form.BuildForPerson(person);
+            form.BuildForPerson(person.get());
             form.ShowTestingWindow();
             QCoreApplication::processEvents();
             auto* next = form.findChild<QPushButton*>("NextButton");
@@ -191,7 +191,7 @@ private slots:
         ScriptedDialogs dialogs;
         FakeHost host;
         TPosition& position = BuildEveryKindPosition();
-        auto person = std::make_shared<TPerson>(position.Name);
+        auto person = std::make_unique<TPerson>(position.Name);
         host.person = person.get();
         const QStringList surplus = {"", "лишний ответ", "7"};
         for (const Kind& kind : Kinds()) {
@@ -203,7 +203,7 @@ private slots:
         {
             TTestForm form(host);
             host.window = &form;
-            form.BuildForPerson(person);
+            form.BuildForPerson(person.get());
             form.ShowTestingWindow();
             QCoreApplication::processEvents();
             auto* next = form.findChild<QPushButton*>("NextButton");
