@@ -10,6 +10,7 @@
 #include "AnswerFile.h"
 #include "Catalogue.h"
 #include "Dialogs.h"
+#include "DurableSave.h"
 #include "ItemBanks.h"
 #include "TestBaseFrame.h"
 #include "TestUnit.h"
@@ -44,13 +45,14 @@ public:
     int writes = 0;
 
     QString AutoSaveFilePath() override { return path; }
-    WriteResult WriteAnswerFile(const QString& target) override
+    QByteArray AutoSaveContents() override
     {
         ++writes;
         if (!person)
-            return WriteResult::Success();
-        return AnswerFile::Write(target, data, *person);
+            return QByteArray();
+        return AnswerFile::Contents(data, *person);
     }
+    DurableWrite AutoSaveWriter() override { return &SaveDurably; }
     bool SaveAnswers() override { return true; }
     void ShowMainWindow() override {}
 };
@@ -218,6 +220,7 @@ int main(int argc, char* argv[])
                        changedAnswer();
                        QCoreApplication::processEvents();
                        form.FlushPendingAutoSave();
+                       form.WaitForAutoSave();
                    }),
            StepGoalMs);
     if (host.writes - writesBefore != runs) {

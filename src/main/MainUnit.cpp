@@ -4,6 +4,7 @@
 #include "AnswerFile.h"
 #include "AnswerStorage.h"
 #include "Dialogs.h"
+#include "DurableSave.h"
 #include "PersonChoiceWindow.h"
 #include "Pictures.h"
 #include "TestBaseFrame.h"
@@ -616,15 +617,15 @@ TMainForm::SaveOutcome TMainForm::SaveAnswersWithOutcome()
     ShowMessage(savedMessage);
     ResetButtonClick(nullptr);
     // Last, after every box of the save: an auto-save tick during a box
-    // cannot leave a file behind.
+    // cannot leave a file behind, nor can a write still under way.
+    if (testingWindow)
+        testingWindow->WaitForAutoSave();
     QFile::remove(AutoSaveFilePath());
     return SaveOutcome::Saved;
 }
 
-WriteResult TMainForm::WriteAnswerFile(const QString& path)
+TPersonalData TMainForm::PersonalDataFromFields() const
 {
-    if (!currentPerson)
-        return WriteResult::Failure(QStringLiteral("Нет аттестуемого, чьи ответы можно сохранить"));
     TPersonalData personal;
     personal.FirstName = ui->FirstNameEdit->text();
     personal.LastName = ui->LastNameEdit->text();
@@ -632,7 +633,27 @@ WriteResult TMainForm::WriteAnswerFile(const QString& path)
     personal.Organization = ui->OrganizationEdit->text();
     personal.OrganizationCode = ui->OrganizationCodeEdit->text();
     personal.Category = ui->CategoryComboBox->currentText();
-    return AnswerFile::Write(path, personal, *currentPerson);
+    return personal;
+}
+
+WriteResult TMainForm::WriteAnswerFile(const QString& path)
+{
+    if (!currentPerson)
+        return WriteResult::Failure(QStringLiteral("Нет аттестуемого, чьи ответы можно сохранить"));
+    return AnswerFile::Write(path, PersonalDataFromFields(), *currentPerson);
+}
+
+QByteArray TMainForm::AutoSaveContents()
+{
+    // The testing window asks only while it shows a person.
+    if (!currentPerson)
+        return QByteArray();
+    return AnswerFile::Contents(PersonalDataFromFields(), *currentPerson);
+}
+
+ITestFormHost::DurableWrite TMainForm::AutoSaveWriter()
+{
+    return &SaveDurably;
 }
 
 TMainForm::ReadOutcome TMainForm::ReadAnswerFile(const QString& path)

@@ -14,6 +14,7 @@ class ITestingWindow;
 class IPersonChoiceWindow;
 class QLineEdit;
 class QTimer;
+struct TPersonalData;
 
 namespace Ui {
 class TMainForm;
@@ -61,7 +62,9 @@ public:
     // system gives none.
     std::optional<QString> DesktopFolder();
     // Writes the current person with the personal data as the fields show it.
-    WriteResult WriteAnswerFile(const QString& path) override;
+    WriteResult WriteAnswerFile(const QString& path);
+    QByteArray AutoSaveContents() override;
+    DurableWrite AutoSaveWriter() override;
     enum class ReadOutcome
     {
         Refused,
@@ -116,6 +119,7 @@ private:
     void BuildTestingWindow();
     // The testing window lets go of the person first.
     void DropPerson();
+    TPersonalData PersonalDataFromFields() const;
     void TakeNameFromFile(QLineEdit* edit, const QString& name);
     QString AnswerFolderToOpen() const;
     void EnterStartMode();

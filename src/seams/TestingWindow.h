@@ -24,4 +24,9 @@ public:
     virtual CompletionResult CheckCompleteness() = 0;
     // Shows the testing window (maximised).
     virtual void ShowTestingWindow() = 0;
+    // Returns once no auto-save is being written any more (the testing
+    // window writes it on a thread of its own). The main window calls it
+    // before it removes the auto-save, which a write still under way would
+    // bring back.
+    virtual void WaitForAutoSave() = 0;
 };

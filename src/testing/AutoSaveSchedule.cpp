@@ -4,8 +4,8 @@
 
 #include <QTimer>
 
-AutoSaveSchedule::AutoSaveSchedule(Writer writer, QObject* parent)
-    : QObject(parent), WriteAutoSave(std::move(writer))
+AutoSaveSchedule::AutoSaveSchedule(TakeSnapshot snapshot, AutoSaveWriter::WriteFile write, QObject* parent)
+    : QObject(parent), Take(std::move(snapshot)), Writer(new AutoSaveWriter(std::move(write), this))
 {
     // The names let tests find the timers as parts of the window.
     MinuteTimer = new QTimer(this);
@@ -18,6 +18,7 @@ AutoSaveSchedule::AutoSaveSchedule(Writer writer, QObject* parent)
     PendingTimer->setSingleShot(true);
     connect(MinuteTimer, &QTimer::timeout, this, &AutoSaveSchedule::Tick);
     connect(PendingTimer, &QTimer::timeout, this, &AutoSaveSchedule::FlushPending);
+    connect(Writer, &AutoSaveWriter::Written, this, &AutoSaveSchedule::Report);
 }
 
 void AutoSaveSchedule::Start()
@@ -33,12 +34,13 @@ void AutoSaveSchedule::Stop()
     MinuteTimer->stop();
     PendingTimer->stop();
     Pending = false;
+    Writer->Finish();
 }
 
 void AutoSaveSchedule::AnswerChanged()
 {
     Pending = true;
-    if (!PendingTimer->isActive() && !Writing)
+    if (!PendingTimer->isActive() && !BoxOpen)
         PendingTimer->start();
 }
 
@@ -52,6 +54,12 @@ void AutoSaveSchedule::WriteIfPending()
 {
     if (Pending)
         Write(true);
+    Finish();
+}
+
+void AutoSaveSchedule::Finish()
+{
+    Writer->Finish();
 }
 
 void AutoSaveSchedule::Rearm()
@@ -75,20 +83,25 @@ void AutoSaveSchedule::Write(bool quietRepeat)
 {
     // While the error box of a failed write is open, further writes wait
     // for it instead of stacking boxes on an absent user.
-    if (Writing)
+    if (BoxOpen)
         return;
-    Writing = true;
     // The write takes every stored answer, also those a move is waiting
     // to have written.
     Pending = false;
     PendingTimer->stop();
-    const std::optional<WriteResult> result = WriteAutoSave();
-    if (result) {
-        if (!*result && !(quietRepeat && LastFailed))
-            Dialogs().ShowError(result->ErrorDescription);
-        LastFailed = !*result;
-    }
-    Writing = false;
+    if (std::optional<Snapshot> snapshot = Take())
+        Writer->Submit(snapshot->Path, snapshot->Contents, quietRepeat);
+}
+
+void AutoSaveSchedule::Report(const WriteResult& result, bool quietRepeat)
+{
+    const bool report = !result && !(quietRepeat && LastFailed) && !BoxOpen;
+    LastFailed = !result;
+    if (!report)
+        return;
+    BoxOpen = true;
+    Dialogs().ShowError(result.ErrorDescription);
+    BoxOpen = false;
     // Moves made while the error box was open.
     if (Pending && Running)
         PendingTimer->start();

@@ -163,7 +163,7 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     ui->HintImage->setToolTipDuration(HintHidePauseMs);
     ui->HintImage->hide();
 
-    AutoSave = new AutoSaveSchedule([this] { return WriteAutoSave(); }, this);
+    AutoSave = new AutoSaveSchedule([this] { return TakeAutoSave(); }, Host.AutoSaveWriter(), this);
 
     ui->OverallProgressLabel->setFont(TahomaFont(ProgressPixelSize));
     ui->TestProgressLabel->setFont(TahomaFont(ProgressPixelSize));
@@ -187,9 +187,12 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
 
 TTestForm::~TTestForm()
 {
+    // The worker writes what still waits and ends; nothing is reported
+    // any more.
+    delete AutoSave;
+    AutoSave = nullptr;
     // The controls go first, while this class's fields still exist, and
     // without any handler of this class reacting to their removal.
-    AutoSave->Stop();
     ui->TestGroupsControl->blockSignals(true);
     Pages.clear();
     Places.Clear();
@@ -835,7 +838,8 @@ void TTestForm::FormShow()
 
 void TTestForm::FormHide()
 {
-    AutoSave->Stop();
+    if (AutoSave)
+        AutoSave->Stop();
 }
 
 void TTestForm::AutoSaveTimerTimer()
@@ -848,12 +852,19 @@ void TTestForm::FlushPendingAutoSave()
     AutoSave->FlushPending();
 }
 
-std::optional<WriteResult> TTestForm::WriteAutoSave()
+void TTestForm::WaitForAutoSave()
+{
+    AutoSave->Finish();
+}
+
+std::optional<AutoSaveSchedule::Snapshot> TTestForm::TakeAutoSave()
 {
     if (!Person)
         return std::nullopt;
-    const QString path = Host.AutoSaveFilePath();
-    return Host.WriteAnswerFile(path);
+    AutoSaveSchedule::Snapshot snapshot;
+    snapshot.Path = Host.AutoSaveFilePath();
+    snapshot.Contents = Host.AutoSaveContents();
+    return snapshot;
 }
 
 // --- Geometry ---------------------------------------------------------------

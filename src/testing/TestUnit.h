@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AutoSaveSchedule.h"
 #include "Commons.h"
 #include "TestFormHost.h"
 #include "TestingPlaces.h"
@@ -17,7 +18,6 @@
 class QComboBox;
 class QLabel;
 class QScrollArea;
-class AutoSaveSchedule;
 class TTestFrame;
 
 namespace Ui {
@@ -52,6 +52,10 @@ public:
     void GoToFirstUnanswered() override;
     CompletionResult CheckCompleteness() override;
     void ShowTestingWindow() override;
+    // Waits until every auto-save handed to the worker is on disk and its
+    // failure, if any, reported (as leaving the window does); tests call it
+    // after a tick before they look.
+    void WaitForAutoSave() override;
 
     // Stores the answer on screen, then shows item `item` of test `test` of
     // group `group`. A place that the last build did not make (a test
@@ -152,8 +156,8 @@ private:
     bool PickedWithKeysOn(QObject* selector);
     bool IsSelector(const QWidget* widget) const;
 
-    // The auto-save's write, for the schedule.
-    std::optional<WriteResult> WriteAutoSave();
+    // What the auto-save writes now; nothing without a person.
+    std::optional<AutoSaveSchedule::Snapshot> TakeAutoSave();
 
     // The digits choose the option of that number in the frame shown.
     bool HandleWindowKey(QObject* watched, QKeyEvent* event);

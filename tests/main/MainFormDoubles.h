@@ -50,6 +50,12 @@ public:
         return completeness.isEmpty() ? crSave : completeness.dequeue();
     }
     void ShowTestingWindow() override { ++shows; }
+    void WaitForAutoSave() override
+    {
+        if (onWaitForAutoSave)
+            onWaitForAutoSave();
+        ++autoSaveWaits;
+    }
     void DestroyBuild() override
     {
         if (borrowed) {
@@ -73,6 +79,8 @@ public:
     // Per DestroyBuild with a person borrowed: was it still the owner's?
     QList<bool> letGoWhileOwned;
     int borrowedRecords = 0;
+    std::function<void()> onWaitForAutoSave;
+    int autoSaveWaits = 0;
     int firstUnansweredMoves = 0;
     int completenessChecks = 0;
     int shows = 0;

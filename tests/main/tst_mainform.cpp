@@ -931,8 +931,13 @@ void TestMainForm::successfulSave()
     w.dialogs.whileShown = [&cursorsAtBoxes](const ScriptedDialogs::Shown&) {
         cursorsAtBoxes << QApplication::overrideCursor();
     };
+    // An auto-save still being written would come back after the removal:
+    // the main window waits for it first.
+    QList<bool> autoSaveThereAtWait;
+    w.testing.onWaitForAutoSave = [&] { autoSaveThereAtWait << QFile::exists(autoSavePath()); };
     QTest::mouseClick(w.button("SaveButton"), Qt::LeftButton);
     w.dialogs.whileShown = nullptr;
+    QCOMPARE(autoSaveThereAtWait, QList<bool>{true});
     QCOMPARE(cursorsAtBoxes, QList<const QCursor*>{nullptr});
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 

@@ -777,7 +777,7 @@ private slots:
         // before anything else: leaving without saving keeps the person in
         // memory, and a save may not be made (its dialog cancelled). A
         // save that is made removes the auto-save after it.
-        const QStringList autoSave = {"AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp"};
+        const QStringList autoSave = {"AutoSaveFilePath", "AutoSaveContents"};
         const QStringList leaveWithoutSaving = autoSave + QStringList{"ShowMainWindow"};
         for (bool closeBox : {false, true}) {
             const char* way = closeBox ? "close box" : "Выход";
@@ -812,7 +812,11 @@ private slots:
         fillAnswersExcept(empty);
         typeAnswer("последний");
         bool visibleAtSave = false;
-        host->onSave = [&] { visibleAtSave = form->isVisible(); };
+        QStringList diskAtSave;
+        host->onSave = [&] {
+            visibleAtSave = form->isVisible();
+            diskAtSave = host->diskWrites();
+        };
         yes ? dialogs->answerYes() : dialogs->answerNo();
 
         if (closeBox)
@@ -833,6 +837,14 @@ private slots:
             QCOMPARE(log.last(), QString("Store Professional 1"));
             if (hostCalls.contains("SaveAnswers"))
                 QVERIFY(visibleAtSave);
+        }
+        // The auto-save is on disk before the save starts or the window goes.
+        if (hostCalls.contains("AutoSaveContents")) {
+            QCOMPARE(host->diskWrites(), QStringList{"/nonexistent/Evaluation.tmp 1"});
+            if (hostCalls.contains("SaveAnswers"))
+                QCOMPARE(diskAtSave, host->diskWrites());
+        }
+        if (left) {
         } else if (allAnswered) {
             verifyShownPlace(0, 0, 1);
         } else {
@@ -880,8 +892,7 @@ private slots:
 
         form->AutoSaveTimerTimer();
 
-        QCOMPARE(host->calls,
-                 QStringList({"AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp"}));
+        QCOMPARE(host->calls, QStringList({"AutoSaveFilePath", "AutoSaveContents"}));
         QCOMPARE(host->written.size(), 1);
         QCOMPARE(host->written[0][0], QStringList({"первый", ""}));
         QCOMPARE(newLogSince(mark), QStringList());
@@ -908,6 +919,9 @@ private slots:
         };
 
         form->AutoSaveTimerTimer();
+        // The result comes back from the worker; the box with it.
+        QVERIFY(dialogs->shown().isEmpty());
+        form->WaitForAutoSave();
 
         QCOMPARE(dialogs->texts(Kind::Error), QStringList({description}));
         QCOMPARE(writesWhileBoxOpen, 1);
@@ -916,8 +930,24 @@ private slots:
 
         dialogs->whileShown = nullptr;
         form->AutoSaveTimerTimer();
+        form->WaitForAutoSave();
         QCOMPARE(host->written.size(), 2);
+        QCOMPARE(host->diskWrites().size(), 2);
         QCOMPARE(dialogs->shown().size(), 1);
+    }
+
+    // The quiet rule is for the writes after moves: every failing minute
+    // tick has its box, also right after another failure.
+    void everyFailingTickIsReported()
+    {
+        const WriteResult failure = WriteResult::Failure(QStringLiteral("Нет места на диске"));
+        host->writeResults << failure << failure;
+        buildAndShow();
+        for (int tick = 0; tick < 2; ++tick) {
+            form->AutoSaveTimerTimer();
+            form->WaitForAutoSave();
+        }
+        QCOMPARE(dialogs->texts(Kind::Error), QStringList({"Нет места на диске", "Нет места на диске"}));
     }
 
     // A record read from a file may hold more answers than its test has
@@ -979,8 +1009,7 @@ private slots:
         QVERIFY(host->written.isEmpty());
 
         form->FlushPendingAutoSave();
-        QCOMPARE(host->calls,
-                 QStringList({"AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp"}));
+        QCOMPARE(host->calls, QStringList({"AutoSaveFilePath", "AutoSaveContents"}));
         QCOMPARE(host->written[0][0], QStringList({"", "первый"}));
         QCOMPARE(host->written[0][1], QStringList({"второй", ""}));
         QVERIFY(!pending->isActive());
@@ -1009,6 +1038,7 @@ private slots:
             typeAnswer(QStringLiteral("ответ %1").arg(round));
             form->Navigate(0, 0, round % 2 ? 0 : 1);
             form->FlushPendingAutoSave();
+            form->WaitForAutoSave();
         }
         QCOMPARE(host->written.size(), 5);
         QCOMPARE(dialogs->texts(Kind::Error), QStringList({"Нет места на диске", "Нет места на диске"}));
@@ -1023,8 +1053,8 @@ private slots:
         fillAnswersExcept({});
         QTest::mouseClick(exitButton(), Qt::LeftButton);
         // Written before the save, never after it.
-        QCOMPARE(host->calls, QStringList({"AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp",
-                                           "SaveAnswers", "ShowMainWindow"}));
+        QCOMPARE(host->calls,
+                 QStringList({"AutoSaveFilePath", "AutoSaveContents", "SaveAnswers", "ShowMainWindow"}));
         QVERIFY(!pendingAutoSave()->isActive());
         // The main window's save command checks the hidden window.
         QCOMPARE(int(form->CheckCompleteness()), int(crSave));

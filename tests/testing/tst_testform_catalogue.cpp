@@ -128,8 +128,8 @@ private slots:
         QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Question),
                  QStringList({"Вы ответили на все вопросы!\rСохранить ваши ответы?"}));
         // The last answer reaches the auto-save before the save.
-        QCOMPARE(host.calls, QStringList({"AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp",
-                                          "SaveAnswers", "ShowMainWindow"}));
+        QCOMPARE(host.calls,
+                 QStringList({"AutoSaveFilePath", "AutoSaveContents", "SaveAnswers", "ShowMainWindow"}));
         QVERIFY(!form.isVisible());
         for (const auto& record : person->Artifacts) {
             for (const QString& answer : record->Answers)
@@ -206,6 +206,7 @@ private slots:
         }
         QCOMPARE(moves, 9);
         form.AutoSaveTimerTimer();
+        form.WaitForAutoSave();
         QCOMPARE(host.calls.count("AutoSaveFilePath"), 1);
         form.hide();
     }

@@ -173,8 +173,7 @@ private slots:
                      QStringList({"Вы ответили на все вопросы!\rСохранить ваши ответы?"}));
             // The last answer reaches the auto-save before the save.
             QCOMPARE(host.calls,
-                     QStringList({"AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp",
-                                  "SaveAnswers", "ShowMainWindow"}));
+                     QStringList({"AutoSaveFilePath", "AutoSaveContents", "SaveAnswers", "ShowMainWindow"}));
             for (const auto& record : person->Artifacts) {
                 for (const QString& answer : record->Answers)
                     QVERIFY2(!answer.isEmpty(), qPrintable(record->Code));
