@@ -538,6 +538,31 @@ private slots:
         verifyShownPlace(target, 0, 0);
     }
 
+    // The page keys go round: back from the first tab is the last.
+    void pageKeysGoRound_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<int>("target");
+        QTest::newRow("Ctrl+Shift+Tab on the first tab") << 0 << true << 2;
+        QTest::newRow("Ctrl+Tab on the last tab") << 2 << false << 0;
+    }
+    void pageKeysGoRound()
+    {
+        QFETCH(int, from);
+        QFETCH(bool, back);
+        QFETCH(int, target);
+        buildAndShow();
+        if (from != 0)
+            clickTab(from);
+        QLineEdit* edit = shownFrame()->AnswerEdit;
+        if (back)
+            QTest::keyClick(edit, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+        verifyShownPlace(target, 0, 0);
+    }
+
     void backOnATabStartsAtItsFirstTest()
     {
         buildAndShow();
