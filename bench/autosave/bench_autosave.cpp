@@ -195,6 +195,7 @@ int main(int argc, char* argv[])
     for (const bool move : {true, false}) {
         const char* input = move ? "Alt+Right (next item)" : "digit (an option)";
         std::vector<double> idle;
+        idle.reserve(std::size_t(samples));
         for (int n = 0; n < samples; ++n)
             idle.push_back(inputToRepaint(move));
         Print(qPrintable(QStringLiteral("%1, no auto-save under way").arg(QString::fromUtf8(input))),
@@ -203,6 +204,7 @@ int main(int argc, char* argv[])
         // Only samples with the write under way from before the input to
         // after the repaint count; a finished write is followed by another.
         std::vector<double> busy;
+        busy.reserve(std::size_t(samples));
         int writes = 0;
         while (int(busy.size()) < samples && writes < 20) {
             if (writer->IsIdle()) {
@@ -222,6 +224,7 @@ int main(int argc, char* argv[])
     // As before: the auto-save written on the user-interface thread, the
     // input waiting behind it.
     std::vector<double> before;
+    before.reserve(2);
     for (int n = 0; n < 2; ++n) {
         QElapsedTimer clock;
         clock.start();
