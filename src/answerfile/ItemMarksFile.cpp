@@ -24,6 +24,8 @@ QString PathBeside(const QString& autoSavePath)
 
 QByteArray Contents(const TItemMarks& marks)
 {
+    if (marks.IsEmpty())
+        return QByteArray();
     QByteArray contents = QByteArray(Header) + '\n';
     for (const TItemMarks::Mark& mark : marks.All())
         contents += mark.first.toUtf8() + '\t' + QByteArray::number(mark.second + 1) + '\n';
@@ -50,16 +52,16 @@ TItemMarks Parse(const QByteArray& contents)
     return marks;
 }
 
-WriteResult Write(const QString& path, const TItemMarks& marks)
+WriteResult Write(const QString& path, const QByteArray& contents)
 {
-    if (marks.IsEmpty()) {
+    if (contents.isEmpty()) {
         // No file is the same as no marks; one left over would bring back
         // marks the person took away.
         if (QFileInfo::exists(path) && !QFile::remove(path))
             return WriteResult::Failure(QStringLiteral("Не удалось удалить файл ") + path);
         return WriteResult::Success();
     }
-    return SaveDurably(path, Contents(marks));
+    return SaveDurably(path, contents);
 }
 
 TItemMarks Read(const QString& path)

@@ -20,14 +20,15 @@ inline constexpr qint64 MaximumSize = 64 * 1024;
 QString PathBeside(const QString& autoSavePath);
 
 // One line of a header, then one line per mark: the test's Name, a tab and
-// the item number counted from 1.
+// the item number counted from 1; empty for no marks.
 QByteArray Contents(const TItemMarks& marks);
 // The marks a file's contents hold; lines that are not marks are passed
 // over, so a damaged file loses only what is damaged.
 TItemMarks Parse(const QByteArray& contents);
 
-// Writes the marks durably; with no marks the file is removed instead.
-WriteResult Write(const QString& path, const TItemMarks& marks);
+// Writes contents durably; empty contents (no marks) remove the file
+// instead. Uses nothing but its arguments, so a worker thread may call it.
+WriteResult Write(const QString& path, const QByteArray& contents);
 // The marks at path; none when there is no such file or it is not one.
 TItemMarks Read(const QString& path);
 void Remove(const QString& path);

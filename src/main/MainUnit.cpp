@@ -4,6 +4,7 @@
 #include "AnswerFile.h"
 #include "AnswerStorage.h"
 #include "Dialogs.h"
+#include "DurableSave.h"
 #include "ItemMarksFile.h"
 #include "PersonChoiceWindow.h"
 #include "Pictures.h"
@@ -373,7 +374,14 @@ void TMainForm::BuildTestingWindow()
     if (!testingWindow)
         return;
     const BusyCursor busy;
-    testingWindow->BuildForPerson(currentPerson);
+    testingWindow->BuildForPerson(currentPerson.get());
+}
+
+void TMainForm::DropPerson()
+{
+    if (testingWindow)
+        testingWindow->DestroyBuild();
+    currentPerson.reset();
 }
 
 void TMainForm::EnterStartMode()
@@ -396,7 +404,7 @@ void TMainForm::StartButtonClick()
         const int index = ui->PositionComboBox->currentIndex();
         if (index < 0 || index >= static_cast<int>(Positions().size()))
             return;
-        currentPerson = std::make_shared<TPerson>(Positions()[static_cast<std::size_t>(index)]->Name);
+        currentPerson = std::make_unique<TPerson>(Positions()[static_cast<std::size_t>(index)]->Name);
         BuildTestingWindow();
     } else if (testingWindow) {
         testingWindow->GoToFirstUnanswered();
@@ -423,7 +431,7 @@ void TMainForm::PositionComboBoxChange(int index)
             return;
         }
     }
-    currentPerson.reset();
+    DropPerson();
     EnterStartMode();
     ui->ResetButton->hide();
 }
@@ -468,6 +476,7 @@ void TMainForm::ShowPerson(std::unique_ptr<TPerson> person)
 {
     if (!person)
         return;
+    DropPerson();
     currentPerson = std::move(person);
     TPerson& shown = *currentPerson;
 
@@ -515,7 +524,7 @@ void TMainForm::ResetButtonClick(QObject* sender)
 {
     if (sender && !AskYesNo(resetQuestion))
         return;
-    currentPerson.reset();
+    DropPerson();
     ui->LastNameEdit->clear();
     ui->FirstNameEdit->clear();
     ui->PatronymicEdit->clear();
@@ -612,7 +621,10 @@ TMainForm::SaveOutcome TMainForm::SaveAnswersWithOutcome()
     ShowSavedMessage(*path);
     ResetButtonClick(nullptr);
     // Last, after every box of the save: an auto-save tick during a box
-    // cannot leave a file behind. The marks go with the auto-save.
+    // cannot leave a file behind, nor can a write still under way. The
+    // marks go with the auto-save.
+    if (testingWindow)
+        testingWindow->WaitForAutoSave();
     QFile::remove(AutoSaveFilePath());
     ItemMarksFile::Remove(ItemMarksFile::PathBeside(AutoSaveFilePath()));
     return SaveOutcome::Saved;
@@ -629,10 +641,8 @@ void TMainForm::ShowSavedMessage(const QString& path)
     Dialogs().ShowReceipt(savedMessage, SaveReceipt::Text(*receipt), QFileInfo(path).absolutePath());
 }
 
-WriteResult TMainForm::WriteAnswerFile(const QString& path)
+TPersonalData TMainForm::PersonalDataFromFields() const
 {
-    if (!currentPerson)
-        return WriteResult::Failure(QStringLiteral("Нет аттестуемого, чьи ответы можно сохранить"));
     TPersonalData personal;
     personal.FirstName = ui->FirstNameEdit->text();
     personal.LastName = ui->LastNameEdit->text();
@@ -640,7 +650,27 @@ WriteResult TMainForm::WriteAnswerFile(const QString& path)
     personal.Organization = ui->OrganizationEdit->text();
     personal.OrganizationCode = ui->OrganizationCodeEdit->text();
     personal.Category = ui->CategoryComboBox->currentText();
-    return AnswerFile::Write(path, personal, *currentPerson);
+    return personal;
+}
+
+WriteResult TMainForm::WriteAnswerFile(const QString& path)
+{
+    if (!currentPerson)
+        return WriteResult::Failure(QStringLiteral("Нет аттестуемого, чьи ответы можно сохранить"));
+    return AnswerFile::Write(path, PersonalDataFromFields(), *currentPerson);
+}
+
+QByteArray TMainForm::AutoSaveContents()
+{
+    // The testing window asks only while it shows a person.
+    if (!currentPerson)
+        return QByteArray();
+    return AnswerFile::Contents(PersonalDataFromFields(), *currentPerson);
+}
+
+ITestFormHost::DurableWrite TMainForm::AutoSaveWriter()
+{
+    return &SaveDurably;
 }
 
 TMainForm::ReadOutcome TMainForm::ReadAnswerFile(const QString& path)

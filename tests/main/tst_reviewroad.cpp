@@ -135,6 +135,7 @@ QByteArray walkTheRoad(Program& program, const QList<int>& marked)
             program.markShown();
         if (step == 4) {
             program.testing.AutoSaveTimerTimer();
+            program.testing.WaitForAutoSave();
             autoSave = readFile(AnswerStorage::AutoSaveFilePath());
         }
         if (!program.test<QPushButton>("NextButton")->isEnabled())
@@ -214,6 +215,7 @@ private slots:
             program.answerShown();
             program.markShown();
             program.testing.AutoSaveTimerTimer();
+            program.testing.WaitForAutoSave();
             QVERIFY(program.dialogs.texts().isEmpty());
             // Killed: the windows go without closing, nothing more is written.
         }
@@ -250,6 +252,7 @@ private slots:
 
         // Declining a later resume removes the marks with the auto-save.
         program.testing.AutoSaveTimerTimer();
+        program.testing.WaitForAutoSave();
         Program declined;
         declined.dialogs.answerNo();
         declined.form.OfferResume();

@@ -76,7 +76,7 @@ class ReviewTest : public QObject, protected TestFormFixture
 private:
     void buildAndShow()
     {
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         form->ShowTestingWindow();
         QCoreApplication::processEvents();
     }
@@ -403,7 +403,8 @@ private slots:
         QTest::mouseClick(returnLater(0), Qt::LeftButton);
         // A mark is a change worth writing soon, as a changed answer is.
         form->FlushPendingAutoSave();
-        QCOMPARE(host->calls.filter(QStringLiteral("WriteAnswerFile")).size(), 1);
+        form->WaitForAutoSave();
+        QCOMPARE(host->calls.filter(QStringLiteral("AutoSaveContents")).size(), 1);
         QFile file(marks);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("attestation-marks 1\nC\t1\nProfessional\t2\n"));
@@ -414,15 +415,16 @@ private slots:
         form->Navigate(1, 2, 0);
         QTest::mouseClick(returnLater(1), Qt::LeftButton);
         form->AutoSaveTimerTimer();
+        form->WaitForAutoSave();
         QVERIFY(!QFile::exists(marks));
-        QCOMPARE(host->calls.filter(QStringLiteral("WriteAnswerFile")).size(), 2);
+        QCOMPARE(host->calls.filter(QStringLiteral("AutoSaveContents")).size(), 2);
 
         // A build for a person with marks of an older file keeps those of
         // its own items only.
         person->ReturnLater.SetMarked(QStringLiteral("A"), 1, true);
         person->ReturnLater.SetMarked(QStringLiteral("A"), 7, true);
         person->ReturnLater.SetMarked(QStringLiteral("Unknown"), 0, true);
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         QCOMPARE(person->ReturnLater.Count(), 1);
         QCOMPARE(child<QLabel>("MarkedCountLabel")->text(), QStringLiteral("Отмечено: 1"));
     }
