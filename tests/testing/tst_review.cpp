@@ -429,6 +429,34 @@ private slots:
         QCOMPARE(child<QLabel>("MarkedCountLabel")->text(), QStringLiteral("Отмечено: 1"));
     }
 
+    // A marks file that cannot be written is reported once for a run of
+    // failures, and written again at the next auto-save once it can be.
+    void aFailedMarksWriteIsReportedOnce()
+    {
+        QTemporaryDir folder;
+        const QString missing = folder.filePath(QStringLiteral("gone"));
+        host->path = missing + QStringLiteral("/Evaluation.tmp");
+        buildAndShow();
+        form->Navigate(0, 0, 0);
+        QTest::mouseClick(returnLater(0), Qt::LeftButton);
+        form->AutoSaveTimerTimer();
+        form->WaitForAutoSave();
+        const QStringList errors = dialogs->texts(Kind::Error);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].contains(QStringLiteral("Evaluation.marks")), qPrintable(errors[0]));
+        form->AutoSaveTimerTimer();
+        form->WaitForAutoSave();
+        QCOMPARE(dialogs->texts(Kind::Error), errors);
+
+        QVERIFY(QDir().mkpath(missing));
+        form->AutoSaveTimerTimer();
+        form->WaitForAutoSave();
+        QCOMPARE(dialogs->texts(Kind::Error), errors);
+        QFile file(missing + QStringLiteral("/Evaluation.marks"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("attestation-marks 1\nProfessional\t1\n"));
+    }
+
     // --- "Выход" -----------------------------------------------------------
 
     void leavingWithUnansweredItemsOffersTheReview_data()
