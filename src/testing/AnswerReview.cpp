@@ -5,12 +5,13 @@
 namespace {
 
 constexpr int LevelBits = 2;
+constexpr quintptr LevelMask = (quintptr(1) << LevelBits) - 1;
 constexpr int PartBits = 16;
 constexpr quintptr PartMask = (quintptr(1) << PartBits) - 1;
 
 int Level(const QModelIndex& index)
 {
-    return static_cast<int>(index.internalId() & 3);
+    return static_cast<int>(index.internalId() & LevelMask);
 }
 int GroupOf(const QModelIndex& index)
 {

@@ -141,6 +141,12 @@ bool TReviewWindow::eventFilter(QObject* watched, QEvent* event)
             Choose(Tree->currentIndex());
             return true;
         }
+        // Also before the window is active, when its shortcut does not
+        // work yet.
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            close();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -255,6 +255,11 @@ private slots:
         QCOMPARE(spoken->role(), QAccessible::Tree);
         QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Обзор ответов"));
         QCOMPARE(form->review()->windowTitle(), QStringLiteral("Обзор ответов"));
+
+        // Esc closes it where the person was.
+        QTest::keyClick(tree, Qt::Key_Escape);
+        QVERIFY(!form->review()->isVisible());
+        QCOMPARE(place(), PlaceText(2, 0, 0));
     }
 
     void reviewFollowsTheTestingWhileOpen()
