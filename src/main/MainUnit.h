@@ -14,6 +14,7 @@ class ITestingWindow;
 class IPersonChoiceWindow;
 class QLineEdit;
 class QTimer;
+struct TPersonalData;
 
 namespace Ui {
 class TMainForm;
@@ -62,6 +63,8 @@ public:
     std::optional<QString> DesktopFolder();
     // Writes the current person with the personal data as the fields show it.
     WriteResult WriteAnswerFile(const QString& path) override;
+    // The personal data as the fields show it.
+    TPersonalData PersonalData() const;
     enum class ReadOutcome
     {
         Refused,
