@@ -22,15 +22,20 @@ bool FitsAsName(const QString& name)
     return NativePath(name).size() <= FileSync::MaximumNameLength;
 }
 
-// A folder for the user alone, made so or put right.
-void CreatePrivateFolder(const QString& folder)
+// A folder for the user alone, made so or put right; the reason when it is
+// not one afterwards.
+std::optional<QString> CreatePrivateFolder(const QString& folder)
 {
     if (!QFileInfo(folder).isDir()) {
-        QDir().mkpath(QFileInfo(folder).absolutePath());
-        QDir().mkdir(folder, OwnerOnly);
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (!QDir().mkpath(parent))
+            return QStringLiteral("parent folder cannot be made: ") + parent;
+        if (!QDir().mkdir(folder, OwnerOnly) && !QFileInfo(folder).isDir())
+            return QStringLiteral("folder cannot be made");
     }
-    if (!FileSync::IsPrivateFolder(NativePath(folder)))
-        QFile::setPermissions(folder, OwnerOnly);
+    if (!FileSync::IsPrivateFolder(NativePath(folder)) && !QFile::setPermissions(folder, OwnerOnly))
+        return QStringLiteral("folder cannot be made private");
+    return std::nullopt;
 }
 
 } // namespace
@@ -59,7 +64,11 @@ QString AutoSaveFolder()
     if (data.isEmpty() || QDir::isRelativePath(data))
         return temporary;
     QString own = QDir(data).filePath(QString::fromLatin1(OwnFolderName));
-    CreatePrivateFolder(own);
+    // The auto-save goes there all the same: into a folder that is missing
+    // it fails, and the testing window shows that failure at the tick.
+    if (const std::optional<QString> problem = CreatePrivateFolder(own))
+        qWarning("The auto-save folder %s: %s", qPrintable(QDir::toNativeSeparators(own)),
+                 qPrintable(*problem));
     return own;
 }
 
@@ -75,8 +84,7 @@ QString AnswerFolderPath(const QString& desktopFolder)
 
 bool CreateFolder(const QString& folder)
 {
-    QDir().mkpath(folder);
-    return QFileInfo(folder).isDir();
+    return QDir().mkpath(folder) && QFileInfo(folder).isDir();
 }
 
 QString AnswerFileName(const TPersonalData& data)
@@ -115,7 +123,10 @@ bool CanWriteFile(const QString& path)
         if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return false;
         probe.close();
-        probe.remove();
+        // An empty file that stays is taken by the write that follows.
+        if (!probe.remove())
+            qWarning("The trial file stays: %s: %s", qPrintable(QDir::toNativeSeparators(path)),
+                     qPrintable(probe.errorString()));
     }
     // The new file is written next to the target and then put in its place,
     // so the folder itself must take a new file.

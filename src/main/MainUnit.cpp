@@ -4,7 +4,9 @@
 #include "AnswerFile.h"
 #include "AnswerStorage.h"
 #include "Dialogs.h"
+#include "DurableSave.h"
 #include "NameRules.h"
+#include "NativePath.h"
 #include "PersonChoiceWindow.h"
 #include "Pictures.h"
 #include "TestBaseFrame.h"
@@ -49,6 +51,7 @@ const QString desktopFolderMissingError = QStringLiteral("SHGetPathFromIDList fa
 const QString chosenFileNotWritableMessage = QStringLiteral("Невозможно сохранить ответы в Файл: ");
 const QString writeFailedMessage = QStringLiteral("Невозможно сохранить ответы в файл: ");
 const QString savedMessage = QStringLiteral("Файл с ответами успешно сохранен");
+const QString autoSaveNotRemovedMessage = QStringLiteral("Не удалось удалить файл автосохранения \"%1\": %2");
 const QString resumeQuestion =
     QStringLiteral("Обнаружены несохраненные ответы. Продолжить предыдущее тестирование?");
 
@@ -566,11 +569,13 @@ std::optional<QString> TMainForm::ChooseAnswerFilePath()
     if (!desktop)
         return std::nullopt;
     const QString folder = AnswerStorage::AnswerFolderPath(*desktop);
-    AnswerStorage::CreateFolder(folder);
+    // A folder that cannot be made is not reported: the save dialog offers
+    // another place.
+    const bool folderMade = AnswerStorage::CreateFolder(folder);
 
     const QString fileName = AnswerStorage::AnswerFileName(PersonalData());
     const QString path = QDir(folder).filePath(fileName);
-    if (AnswerStorage::CanWriteFile(path))
+    if (folderMade && AnswerStorage::CanWriteFile(path))
         return path;
 
     const QString chosen = Dialogs().GetSaveFileName(fileName, answerFileFilter);
@@ -612,7 +617,7 @@ TMainForm::SaveOutcome TMainForm::SaveAnswersWithOutcome()
     ResetButtonClick(nullptr);
     // Last, after every box of the save: an auto-save tick during a box
     // cannot leave a file behind.
-    QFile::remove(AutoSaveFilePath());
+    RemoveAutoSaveFile(AutoSaveFilePath());
     return SaveOutcome::Saved;
 }
 
@@ -670,5 +675,13 @@ void TMainForm::OfferResume()
     // it, so a crash or a close without saving still finds it next time. A
     // declined or refused file is not offered again.
     if (!taken)
-        QFile::remove(path);
+        RemoveAutoSaveFile(path);
+}
+
+void TMainForm::RemoveAutoSaveFile(const QString& path)
+{
+    // One that stays would offer answers already saved, or declined, again
+    // at the next start.
+    if (const std::error_code error = RemoveFile(path))
+        Dialogs().ShowError(autoSaveNotRemovedMessage.arg(QDir::toNativeSeparators(path), ErrorText(error)));
 }
