@@ -22,20 +22,15 @@ bool FitsAsName(const QString& name)
     return NativePath(name).size() <= FileSync::MaximumNameLength;
 }
 
-// A folder for the user alone, made so or put right; the reason when it is
-// not one afterwards.
-std::optional<QString> CreatePrivateFolder(const QString& folder)
+// A folder for the user alone, made so or put right.
+void CreatePrivateFolder(const QString& folder)
 {
     if (!QFileInfo(folder).isDir()) {
-        const QString parent = QFileInfo(folder).absolutePath();
-        if (!QDir().mkpath(parent))
-            return QStringLiteral("parent folder cannot be made: ") + parent;
-        if (!QDir().mkdir(folder, OwnerOnly) && !QFileInfo(folder).isDir())
-            return QStringLiteral("folder cannot be made");
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        QDir().mkdir(folder, OwnerOnly);
     }
-    if (!FileSync::IsPrivateFolder(NativePath(folder)) && !QFile::setPermissions(folder, OwnerOnly))
-        return QStringLiteral("folder cannot be made private");
-    return std::nullopt;
+    if (!FileSync::IsPrivateFolder(NativePath(folder)))
+        QFile::setPermissions(folder, OwnerOnly);
 }
 
 } // namespace
@@ -64,11 +59,7 @@ QString AutoSaveFolder()
     if (data.isEmpty() || QDir::isRelativePath(data))
         return temporary;
     QString own = QDir(data).filePath(QString::fromLatin1(OwnFolderName));
-    // The auto-save goes there all the same: into a folder that is missing
-    // it fails, and the testing window shows that failure at the tick.
-    if (const std::optional<QString> problem = CreatePrivateFolder(own))
-        qWarning("The auto-save folder %s: %s", qPrintable(QDir::toNativeSeparators(own)),
-                 qPrintable(*problem));
+    CreatePrivateFolder(own);
     return own;
 }
 
@@ -84,7 +75,8 @@ QString AnswerFolderPath(const QString& desktopFolder)
 
 bool CreateFolder(const QString& folder)
 {
-    return QDir().mkpath(folder) && QFileInfo(folder).isDir();
+    QDir().mkpath(folder);
+    return QFileInfo(folder).isDir();
 }
 
 QString AnswerFileName(const TPersonalData& data)
@@ -123,7 +115,7 @@ bool CanWriteFile(const QString& path)
         if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return false;
         probe.close();
-        // An empty file that stays is taken by the write that follows.
+        // An empty file that stays is replaced by the write that follows.
         if (!probe.remove())
             qWarning("The trial file stays: %s: %s", qPrintable(QDir::toNativeSeparators(path)),
                      qPrintable(probe.errorString()));

@@ -5,11 +5,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -68,10 +68,11 @@ void RemoveLeftTemporaryFiles(const QString& target)
         const QString name = QFileInfo(entries.next()).fileName();
         if (name.size() == prefix.size() + RandomLength && name.startsWith(prefix) &&
             std::all_of(name.cend() - RandomLength, name.cend(), IsRandomCharacter)) {
-            if (const std::error_code error = RemoveFile(entries.filePath()))
+            QFile left(entries.filePath());
+            if (!left.remove())
                 qWarning("A temporary file left by an earlier write stays: %s: %s",
-                         qPrintable(QDir::toNativeSeparators(entries.filePath())),
-                         qPrintable(ErrorText(error)));
+                         qPrintable(QDir::toNativeSeparators(left.fileName())),
+                         qPrintable(left.errorString()));
         }
     }
 }
@@ -80,9 +81,9 @@ void RemoveLeftTemporaryFiles(const QString& target)
 // away again.
 WriteResult WithTemporaryLeft(WriteResult failure, const QString& temporary)
 {
-    if (const std::error_code error = RemoveFile(temporary))
-        failure.ErrorDescription += QStringLiteral(". Не удалось удалить временный файл \"%1\": %2")
-                                        .arg(QDir::toNativeSeparators(temporary), ErrorText(error));
+    if (!QFile::remove(temporary) && QFileInfo::exists(temporary))
+        failure.ErrorDescription += QStringLiteral(". Не удалось удалить временный файл \"%1\"")
+                                        .arg(QDir::toNativeSeparators(temporary));
     return failure;
 }
 
@@ -133,20 +134,10 @@ bool CanCreateTemporaryFor(const QString& path)
     if (failure.Step != FileSync::TStep::Create) {
         // The folder took the file, which is what was asked; one that stays
         // carries the temporary prefix, and the write that follows removes it.
-        if (const std::error_code error = RemoveFile(temporary))
+        QFile trial(temporary);
+        if (!trial.remove())
             qWarning("The trial temporary file stays: %s: %s",
-                     qPrintable(QDir::toNativeSeparators(temporary)), qPrintable(ErrorText(error)));
+                     qPrintable(QDir::toNativeSeparators(temporary)), qPrintable(trial.errorString()));
     }
     return !failure;
-}
-
-std::error_code RemoveFile(const QString& path)
-{
-    std::error_code error;
-    const std::filesystem::path native(NativePath(path));
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(native, error)))
-        return std::make_error_code(std::errc::is_a_directory);
-    error.clear();
-    std::filesystem::remove(native, error);
-    return error;
 }

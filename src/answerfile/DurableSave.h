@@ -5,8 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <system_error>
-
 // Writing a file so that neither a crash nor a power cut leaves it half
 // written: the contents go to a temporary file beside the target, which is
 // put in the target's place only once it is complete and on disk.
@@ -26,10 +24,6 @@ WriteResult SaveDurably(const QString& path, const QByteArray& contents);
 // Whether the folder of path takes a temporary file of SaveDurably's: one is
 // created there and removed again.
 bool CanCreateTemporaryFor(const QString& path);
-
-// Removes the file at path (a link itself, never what it points to); no
-// error when nothing is there. A folder at path is left alone and reported.
-std::error_code RemoveFile(const QString& path);
 
 // The beginning that every temporary file name for target shares; the six
 // random characters follow.

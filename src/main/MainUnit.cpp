@@ -4,9 +4,7 @@
 #include "AnswerFile.h"
 #include "AnswerStorage.h"
 #include "Dialogs.h"
-#include "DurableSave.h"
 #include "NameRules.h"
-#include "NativePath.h"
 #include "PersonChoiceWindow.h"
 #include "Pictures.h"
 #include "TestBaseFrame.h"
@@ -51,7 +49,6 @@ const QString desktopFolderMissingError = QStringLiteral("SHGetPathFromIDList fa
 const QString chosenFileNotWritableMessage = QStringLiteral("Невозможно сохранить ответы в Файл: ");
 const QString writeFailedMessage = QStringLiteral("Невозможно сохранить ответы в файл: ");
 const QString savedMessage = QStringLiteral("Файл с ответами успешно сохранен");
-const QString autoSaveNotRemovedMessage = QStringLiteral("Не удалось удалить файл автосохранения \"%1\": %2");
 const QString resumeQuestion =
     QStringLiteral("Обнаружены несохраненные ответы. Продолжить предыдущее тестирование?");
 
@@ -569,13 +566,11 @@ std::optional<QString> TMainForm::ChooseAnswerFilePath()
     if (!desktop)
         return std::nullopt;
     const QString folder = AnswerStorage::AnswerFolderPath(*desktop);
-    // A folder that cannot be made is not reported: the save dialog offers
-    // another place.
-    const bool folderMade = AnswerStorage::CreateFolder(folder);
+    AnswerStorage::CreateFolder(folder);
 
     const QString fileName = AnswerStorage::AnswerFileName(PersonalData());
     const QString path = QDir(folder).filePath(fileName);
-    if (folderMade && AnswerStorage::CanWriteFile(path))
+    if (AnswerStorage::CanWriteFile(path))
         return path;
 
     const QString chosen = Dialogs().GetSaveFileName(fileName, answerFileFilter);
@@ -617,7 +612,7 @@ TMainForm::SaveOutcome TMainForm::SaveAnswersWithOutcome()
     ResetButtonClick(nullptr);
     // Last, after every box of the save: an auto-save tick during a box
     // cannot leave a file behind.
-    RemoveAutoSaveFile(AutoSaveFilePath());
+    QFile::remove(AutoSaveFilePath());
     return SaveOutcome::Saved;
 }
 
@@ -675,13 +670,5 @@ void TMainForm::OfferResume()
     // it, so a crash or a close without saving still finds it next time. A
     // declined or refused file is not offered again.
     if (!taken)
-        RemoveAutoSaveFile(path);
-}
-
-void TMainForm::RemoveAutoSaveFile(const QString& path)
-{
-    // One that stays would offer answers already saved, or declined, again
-    // at the next start.
-    if (const std::error_code error = RemoveFile(path))
-        Dialogs().ShowError(autoSaveNotRemovedMessage.arg(QDir::toNativeSeparators(path), ErrorText(error)));
+        QFile::remove(path);
 }

@@ -116,8 +116,6 @@ private:
     void Shape1ContextPopup();
 
     SaveOutcome SaveAnswersWithOutcome();
-    // Removes the auto-save file; a file that stays is reported.
-    void RemoveAutoSaveFile(const QString& path);
     void BuildTestingWindow();
     void TakeNameFromFile(QLineEdit* edit, const QString& name);
     QString AnswerFolderToOpen() const;

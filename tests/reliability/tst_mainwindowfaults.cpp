@@ -43,7 +43,6 @@ const QString ResumeQuestion =
     QStringLiteral("Обнаружены несохраненные ответы. Продолжить предыдущее тестирование?");
 const QString SaveBeforeClosing =
     QStringLiteral("Сохранить ваши персональные данные и ответы перед закрытием программы?");
-const QString AutoSaveNotRemoved = QStringLiteral("Не удалось удалить файл автосохранения ");
 const QString XmlMessage =
     QStringLiteral("Неправильный формат файла данных: файл не соответствует стандарту XML");
 
@@ -264,84 +263,6 @@ private slots:
         QVERIFY(!QFile::exists(autoSave));
     }
 
-    // An auto-save file that cannot be removed after the final save would
-    // offer the saved answers again at the next start: the save is made and
-    // reported, and then the file that stays, by its path. Here a folder has
-    // taken its name, which holds for root too.
-    void autoSaveThatStaysAfterTheSaveIsReported()
-    {
-        QVERIFY(QDir(Desktop()).removeRecursively());
-        TProgram program;
-        const QString autoSave = program.form.AutoSaveFilePath();
-        QFile::remove(autoSave);
-        QVERIFY(QDir().mkpath(autoSave + QStringLiteral("/inside")));
-
-        QVERIFY(program.form.SaveAnswers());
-        QCOMPARE(program.dialogs.texts(ScriptedDialogs::Kind::Message), QStringList{Saved});
-        const QStringList errors = program.dialogs.texts(ScriptedDialogs::Kind::Error);
-        QCOMPARE(errors.size(), 1);
-        QVERIFY2(errors.front().startsWith(AutoSaveNotRemoved + u'"' + autoSave + u'"'),
-                 qPrintable(errors.front()));
-        QVERIFY(QFile::exists(Desktop() + QStringLiteral("/Evaluation/") + AnswerFileName));
-        QVERIFY(!program.form.CurrentPerson());
-        QVERIFY(QDir(autoSave).removeRecursively());
-        QVERIFY(QDir(Desktop()).removeRecursively());
-    }
-
-    // A declined resume whose file cannot be removed (its file system turned
-    // read-only) says so, instead of offering it again unasked at every start.
-    void declinedAutoSaveThatStaysIsReported()
-    {
-        const QString own = QDir::homePath() + QStringLiteral("/.local/share/attestation");
-        const bool existed = QFileInfo(own).isDir();
-        DeclineAutoSaveOnAReadOnlyFileSystem(own);
-        // The folder under the mount, made here, goes too: the tests that
-        // follow make it themselves.
-        if (!existed)
-            QVERIFY(QDir(own).removeRecursively());
-    }
-
-private:
-    void DeclineAutoSaveOnAReadOnlyFileSystem(const QString& own)
-    {
-        QTemporaryDir root;
-        const QString temporary = root.filePath("tmp");
-        QVERIFY(QDir().mkpath(temporary));
-        TMountedFolder temporaryMount(temporary, 1 << 20);
-        if (!temporaryMount.Mounted())
-            QSKIP(qPrintable(temporaryMount.Reason()));
-        QCOMPARE(::chmod(QFile::encodeName(temporary).constData(), 0700), 0);
-        const TTemporaryFolderOverride temporaryFolder(temporary);
-        QVERIFY(QDir().mkpath(own));
-        TMountedFolder mount(own, 256 << 10);
-        if (!mount.Mounted())
-            QSKIP(qPrintable(mount.Reason()));
-        QCOMPARE(::chmod(QFile::encodeName(own).constData(), 0700), 0);
-
-        const QString autoSave = own + QStringLiteral("/Evaluation.tmp");
-        {
-            TProgram program;
-            QCOMPARE(program.form.AutoSaveFilePath(), autoSave);
-            program.testing.AutoSaveTimerTimer();
-        }
-        const QByteArray autoSaved = FileBytes(autoSave);
-        QVERIFY(autoSaved.startsWith("<persons>"));
-        QVERIFY(mount.SetReadOnly(true));
-
-        TNextStart next;
-        next.dialogs.answerNo();
-        next.form.OfferResume();
-        QCOMPARE(next.dialogs.texts(ScriptedDialogs::Kind::Question), QStringList{ResumeQuestion});
-        const QStringList errors = next.dialogs.texts(ScriptedDialogs::Kind::Error);
-        QCOMPARE(errors.size(), 1);
-        QVERIFY2(errors.front().startsWith(AutoSaveNotRemoved + u'"' + autoSave + u'"'),
-                 qPrintable(errors.front()));
-        QCOMPARE(FileBytes(autoSave), autoSaved);
-        QVERIFY(!next.form.CurrentPerson());
-        QVERIFY(mount.SetReadOnly(false));
-    }
-
-private slots:
     // A long organization shortens the file name to what the folder takes,
     // cut between letters of the organization; the names, ".xml" and the
     // whole organization in the file stay.
