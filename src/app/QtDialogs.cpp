@@ -135,7 +135,7 @@ std::unique_ptr<QMessageBox> CreateThreeButtonQuestionBox(QWidget* parent, const
                                                           const QString& otherButton)
 {
     auto box = CreateQuestionBox(parent, question);
-    box->addButton(otherButton, QMessageBox::ActionRole);
+    box->addButton(otherButton, QMessageBox::ActionRole)->setObjectName(QStringLiteral("OtherButton"));
     return box;
 }
 
@@ -221,7 +221,7 @@ QtDialogs::Reply QtDialogs::AskYesNoOr(const QString& question, const QString& o
     QAbstractButton* clicked = box->clickedButton();
     if (clicked == box->button(QMessageBox::Yes))
         return Reply::Yes;
-    if (clicked && clicked->text() == otherButton)
+    if (clicked && clicked == box->findChild<QPushButton*>(QStringLiteral("OtherButton")))
         return Reply::Other;
     return Reply::No;
 }

@@ -171,6 +171,10 @@ private slots:
             texts << button->text();
         texts.sort();
         QCOMPARE(texts, (QStringList{"Да", "Нет", "Обзор ответов"}));
+        auto* other = box->findChild<QPushButton*>("OtherButton");
+        QVERIFY(other);
+        QCOMPARE(box->buttonRole(other), QMessageBox::ActionRole);
+        QCOMPARE(box->escapeButton(), box->button(QMessageBox::No));
     }
 
     // The receipt under the unchanged success text, and a button that has
