@@ -3,7 +3,7 @@
 
 #include "AutoSaveSchedule.h"
 #include "Dialogs.h"
-#include "ItemMarksFile.h"
+#include "MarksSaver.h"
 #include "Pictures.h"
 #include "ReviewWindow.h"
 #include "TestBaseFrame.h"
@@ -218,11 +218,7 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     ui->HintImage->hide();
 
     AutoSave = new AutoSaveSchedule([this] { return TakeAutoSave(); }, Host.AutoSaveWriter(), this);
-    // Not a child of the window, whose one writer of its own stays the
-    // auto-save's; deleted with the window.
-    MarksWriter = new AutoSaveWriter(&ItemMarksFile::Write);
-    connect(MarksWriter, &AutoSaveWriter::Written, this,
-            [this](const WriteResult& result, bool) { MarksWritten(result); });
+    Marks = new TMarksSaver(this);
 
     ui->OverallProgressLabel->setFont(TahomaFont(ProgressPixelSize));
     ui->TestProgressLabel->setFont(TahomaFont(ProgressPixelSize));
@@ -263,8 +259,8 @@ TTestForm::~TTestForm()
     // any more.
     delete AutoSave;
     AutoSave = nullptr;
-    delete MarksWriter;
-    MarksWriter = nullptr;
+    delete Marks;
+    Marks = nullptr;
     // The controls go first, while this class's fields still exist, and
     // without any handler of this class reacting to their removal.
     ui->TestGroupsControl->blockSignals(true);
@@ -309,7 +305,7 @@ void TTestForm::BuildForPerson(TPerson* person)
     DropMarksOutsideTheBuild();
     // The first auto-save of a build writes its marks, whatever an
     // earlier build left beside it.
-    SubmittedMarks.reset();
+    Marks->Forget();
     CurrentGroup = -1;
     CurrentTest = -1;
     CurrentItem = -1;
@@ -695,7 +691,7 @@ bool TTestForm::Leave()
         // all the same. A save that is made removes the auto-save after
         // its last box; a write after it would bring the auto-save back.
         AutoSave->WriteIfPending();
-        FinishMarks();
+        Marks->Finish();
         AutoSave->DropPending();
         if (!Host.SaveAnswers()) {
             AutoSave->Rearm();
@@ -705,7 +701,7 @@ bool TTestForm::Leave()
         // The person stays in memory: the auto-save gets the last answers
         // before the window goes.
         AutoSave->WriteIfPending();
-        FinishMarks();
+        Marks->Finish();
     }
     hide();
     Host.ShowMainWindow();
@@ -958,7 +954,8 @@ void TTestForm::FormHide()
         Review->hide();
     if (AutoSave)
         AutoSave->Stop();
-    FinishMarks();
+    if (Marks)
+        Marks->Finish();
 }
 
 void TTestForm::AutoSaveTimerTimer()
@@ -974,7 +971,7 @@ void TTestForm::FlushPendingAutoSave()
 void TTestForm::WaitForAutoSave()
 {
     AutoSave->Finish();
-    FinishMarks();
+    Marks->Finish();
 }
 
 std::optional<AutoSaveSchedule::Snapshot> TTestForm::TakeAutoSave()
@@ -985,7 +982,7 @@ std::optional<AutoSaveSchedule::Snapshot> TTestForm::TakeAutoSave()
     snapshot.Path = Host.AutoSaveFilePath();
     snapshot.Contents = Host.AutoSaveContents();
     // The marks go beside the auto-save, never into it.
-    SubmitMarks(snapshot.Path);
+    Marks->Submit(snapshot.Path, Person->ReturnLater);
     return snapshot;
 }
 
@@ -1067,31 +1064,9 @@ void TTestForm::ShowMarkOfCurrentItem()
     }
 }
 
-void TTestForm::SubmitMarks(const QString& autoSavePath)
+TReviewWindow* TTestForm::review() const
 {
-    if (!Person || SubmittedMarks == Person->ReturnLater)
-        return;
-    SubmittedMarks = Person->ReturnLater;
-    MarksWriter->Submit(ItemMarksFile::PathBeside(autoSavePath), ItemMarksFile::Contents(Person->ReturnLater),
-                        false);
-}
-
-void TTestForm::MarksWritten(const WriteResult& result)
-{
-    if (!result) {
-        // Written again at the next auto-save; a run of failures is
-        // reported once.
-        SubmittedMarks.reset();
-        if (!LastMarksWriteFailed)
-            Dialogs().ShowError(result.ErrorDescription);
-    }
-    LastMarksWriteFailed = !result;
-}
-
-void TTestForm::FinishMarks()
-{
-    if (MarksWriter)
-        MarksWriter->Finish();
+    return Review;
 }
 
 TReviewContents TTestForm::ReviewContents() const

@@ -8,6 +8,7 @@
 #include "TestingWindow.h"
 
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -21,6 +22,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class TMarksSaver;
 class TReviewWindow;
 class TTestFrame;
 
@@ -77,7 +79,7 @@ public:
     int currentTest() const { return CurrentTest; }
     int currentItem() const { return CurrentItem; }
     // "Обзор ответов", once it has been opened; null before.
-    TReviewWindow* review() const { return Review; }
+    TReviewWindow* review() const;
     // The review of the whole testing as it stands.
     TReviewContents ReviewContents() const;
     // Opens the review on the current place (the button and its key).
@@ -191,12 +193,6 @@ private:
     std::optional<TestingPlace> FirstMarked() const;
     void ReturnLaterBoxClick(bool checked);
     void ShowMarkOfCurrentItem();
-    // Hands the marks to their writer when they changed since the last
-    // write, beside the auto-save at path; the worker writes them.
-    void SubmitMarks(const QString& autoSavePath);
-    void MarksWritten(const WriteResult& result);
-    // Waits until the marks handed over are on disk.
-    void FinishMarks();
     void RefreshReview();
     void OpenReviewAt(const TestingPlace& place);
 
@@ -217,13 +213,9 @@ private:
 
     QPushButton* ReviewButton = nullptr;
     QLabel* MarkedCountLabel = nullptr;
-    TReviewWindow* Review = nullptr;
-    // The marks file is written on a worker of its own, beside the
-    // auto-save's; what it was last given, none to write at the next
-    // auto-save whatever the marks.
-    AutoSaveWriter* MarksWriter = nullptr;
-    std::optional<TItemMarks> SubmittedMarks;
-    bool LastMarksWriteFailed = false;
+    QPointer<TReviewWindow> Review;
+    // The marks file beside the auto-save.
+    TMarksSaver* Marks = nullptr;
 
     AutoSaveSchedule* AutoSave = nullptr;
     ITestFormHost& Host;
