@@ -261,6 +261,51 @@ private slots:
         QVERIFY(!QFile::exists(marksPath()));
     }
 
+    // With the real frames: every row of the review goes to its item, whose
+    // frame then shows it, and the review's states are those the road left.
+    void theReviewGoesToEveryItemOfThePosition()
+    {
+        Program program;
+        program.startTesting();
+        program.answerShown();
+        program.next();
+        program.next();
+        program.markShown();
+        QTest::mouseClick(program.test<QPushButton>("ReviewButton"), Qt::LeftButton);
+        TReviewWindow* review = program.testing.review();
+        QVERIFY(review && review->isVisible());
+        const QAbstractItemModel* rows = review->tree()->model();
+        const QModelIndex tab = rows->index(0, 0);
+        QCOMPARE(rows->index(0, 0, rows->index(0, 0, tab)).data().toString(),
+                 QStringLiteral("Задание 1, есть ответ"));
+
+        int visited = 0;
+        for (int g = 0; g < rows->rowCount(); ++g) {
+            for (int t = 0; t < rows->rowCount(rows->index(g, 0)); ++t) {
+                const QModelIndex test = rows->index(t, 0, rows->index(g, 0));
+                for (int i = 0; i < rows->rowCount(test); ++i) {
+                    QTest::mouseClick(program.test<QPushButton>("ReviewButton"), Qt::LeftButton);
+                    review->tree()->setCurrentIndex(rows->index(i, 0, test));
+                    QTest::keyClick(review->tree(), Qt::Key_Return);
+                    QVERIFY(!review->isVisible());
+                    QCOMPARE(program.testing.currentGroup(), g);
+                    QCOMPARE(program.testing.currentTest(), t);
+                    QCOMPARE(program.testing.currentItem(), i);
+                    TTestFrame* shown = program.shownFrame();
+                    QVERIFY(shown);
+                    QCOMPARE(shown->Test, program.form.CurrentPerson()->Position->Groups[g]->Tests[t].get());
+                    QCOMPARE(program.tabs()->currentIndex(), g);
+                    QCOMPARE(program.onTab<QComboBox>("ItemSelector")->currentIndex(), i);
+                    QCOMPARE(program.onTab<QCheckBox>("ReturnLaterBox")->isChecked(), visited == 2);
+                    ++visited;
+                }
+            }
+        }
+        QCOMPARE(visited, 10);
+        program.dialogs.answerNo();
+        QTest::mouseClick(program.test<QPushButton>("OKButton"), Qt::LeftButton);
+    }
+
     // The success message keeps its text and adds where the file is, its
     // size, when it was saved and its fingerprint: the first 16 hex digits
     // of the SHA-256 of the bytes on disk, which sha256sum shows as well.
