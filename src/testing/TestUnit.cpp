@@ -2,10 +2,13 @@
 #include "ui_TestUnit.h"
 
 #include "Dialogs.h"
+#include "FrameFit.h"
+#include "FrameSight.h"
 #include "Pictures.h"
 #include "TestBaseFrame.h"
 #include "TestFrames.h"
 #include "WindowLook.h"
+#include "Zoom.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -187,6 +190,12 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     // that opened the window are held back from the answers.
     qApp->installEventFilter(this);
 
+    // The answer in sight on any screen, at any zoom.
+    Sight = new TFrameSight(this);
+    connect(Sight, &TFrameSight::AreaResized, this, &TTestForm::FrameAreaResized);
+    InstallZoomKeys(this);
+    connect(&WindowZoom(), &TZoom::Changed, this, &TTestForm::ZoomChanged);
+
     ApplyWindowState(this, RestoredSize());
     UpdateNextButton();
 }
@@ -258,6 +267,7 @@ void TTestForm::BuildForPerson(std::shared_ptr<TPerson> person)
     CurrentGroup = -1;
     CurrentTest = -1;
     CurrentItem = -1;
+    Sight->Watch(FrameAreas);
     if (!stopped)
         Navigate(0, 0, 0);
     UpdateNextButton();
@@ -513,6 +523,7 @@ void TTestForm::MoveTo(int group, int test, int item, bool keepFocus)
     }
 
     target->ShowItem(item);
+    FitFrame(group, target);
 
     QComboBox* items = ItemSelectors.value(group);
     if (otherTest) {
@@ -537,8 +548,6 @@ void TTestForm::MoveTo(int group, int test, int item, bool keepFocus)
                 MarkItem(items, number - 1, IsAnswered(group, test, number - 1));
             }
         }
-        if (QScrollArea* area = FrameAreas.value(group))
-            area->widget()->resize(target->size());
         target->show();
     }
     // A new item is read from its top.
@@ -568,6 +577,43 @@ void TTestForm::MoveTo(int group, int test, int item, bool keepFocus)
     UpdateProgress();
     if (!keepFocus)
         target->FocusAnswer();
+    Sight->OpenItem(FrameAreas.value(group), target);
+}
+
+void TTestForm::FitFrame(int group, TTestFrame* frame)
+{
+    QScrollArea* area = FrameAreas.value(group);
+    if (!area)
+        return;
+    // The height the area shows, less the scroll bar along its bottom
+    // where the frame is wider than the area.
+    const QSize room = area->maximumViewportSize();
+    LayOutFrame(frame, WindowZoom().Factor(), room.height());
+    const int across =
+        room.width() - (frame->height() > room.height() ? area->verticalScrollBar()->sizeHint().width() : 0);
+    if (frame->width() > across)
+        LayOutFrame(frame, WindowZoom().Factor(),
+                    room.height() - area->horizontalScrollBar()->sizeHint().height());
+    area->widget()->resize(frame->size());
+}
+
+void TTestForm::FrameAreaResized(QScrollArea* area)
+{
+    if (!HasCurrentPlace() || area != FrameAreas.value(CurrentGroup))
+        return;
+    TTestFrame* shown = FrameAt(CurrentGroup, CurrentTest);
+    FitFrame(CurrentGroup, shown);
+    Sight->OpenItem(area, shown);
+}
+
+void TTestForm::ZoomChanged()
+{
+    FormResize();
+    if (!HasCurrentPlace())
+        return;
+    TTestFrame* shown = FrameAt(CurrentGroup, CurrentTest);
+    FitFrame(CurrentGroup, shown);
+    Sight->Reveal(QApplication::focusWidget());
 }
 
 void TTestForm::MarkItem(QComboBox* items, int item, bool answered) const
@@ -814,6 +860,7 @@ bool TTestForm::HandleWindowKey(QObject* watched, QKeyEvent* event)
         TTestFrame* shown = FrameAt(CurrentGroup, CurrentTest);
         if (shown && HasCurrentPlace() && shown->ChooseOption(key - Qt::Key_0)) {
             SelectorKeyTarget = nullptr;
+            Sight->Reveal(QApplication::focusWidget());
             return true;
         }
     }
@@ -967,8 +1014,13 @@ void TTestForm::FormResize()
     // The designed panel wherever it fits (the restored window is one pixel
     // narrower than it by design). A smaller client area gets a panel of its
     // own size: the buttons stay at its bottom and the frames scroll.
-    const int panelWidth = width() < RestoredWidth ? std::max(width(), 0) : PanelWidth;
-    const int panelHeight = height() < RestoredHeight ? std::max(height(), 0) : PanelHeight;
+    // A zoomed frame widens the panel by as much as it grows, where the
+    // window has room for that.
+    const QSize grown = ZoomedPanelGrowth(WindowZoom().Factor());
+    const int panelWidth =
+        width() < RestoredWidth + grown.width() ? std::max(width(), 0) : PanelWidth + grown.width();
+    const int panelHeight =
+        height() < RestoredHeight + grown.height() ? std::max(height(), 0) : PanelHeight + grown.height();
     // Integer division truncates toward zero.
     ui->FormPanel->setGeometry((width() - panelWidth) / 2, (height() - panelHeight) / 2, panelWidth,
                                panelHeight);

@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QScrollArea;
 class QTimer;
+class TFrameSight;
 class TTestFrame;
 
 namespace Ui {
@@ -145,6 +146,10 @@ private:
     void MoveTo(int group, int test, int item, bool keepFocus);
     // True when the user's pick came from the keys on that very selector.
     bool PickedWithKeysOn(QObject* selector);
+    // Lays the frame out for the zoom and the room of the group's area.
+    void FitFrame(int group, TTestFrame* frame);
+    void FrameAreaResized(QScrollArea* area);
+    void ZoomChanged();
 
     // Writes the auto-save; a failure is reported unless `quietRepeat` and
     // the write before failed as well.
@@ -193,4 +198,5 @@ private:
     // The selector that received the last key press, until a move uses it
     // or another key or click arrives.
     QObject* SelectorKeyTarget = nullptr;
+    TFrameSight* Sight = nullptr;
 };

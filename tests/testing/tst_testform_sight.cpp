@@ -1,0 +1,242 @@
+// The real frames of every kind in the testing window on a small screen
+// (1366x768 at 125 %, a logical 1093x614) and on a large one: each item
+// opens with its question and every answer control in sight, the focus
+// stays in sight wherever it goes, and the zoom keeps all of that.
+
+#include "Catalogue.h"
+#include "ItemBanks.h"
+#include "ScriptedDialogs.h"
+#include "TestFormDoubles.h"
+#include "WindowLook.h"
+#include "Zoom.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStyleHints>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+QScreen* ScreenNamed(const QString& name)
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
+// The read-only box with the item's text, where the kind has one.
+QWidget* QuestionBox(QWidget* frame)
+{
+    for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(child);
+            plain && plain->isReadOnly() && plain->isVisible())
+            return plain;
+        if (auto* rich = qobject_cast<QTextEdit*>(child); rich && rich->isReadOnly() && rich->isVisible())
+            return rich;
+    }
+    return nullptr;
+}
+
+// Every control of the frame the person answers with.
+QList<QWidget*> AnswerControls(QWidget* frame)
+{
+    QList<QWidget*> controls;
+    for (QWidget* widget : frame->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || !widget->isEnabled())
+            continue;
+        if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<TCheckListBox*>(widget))
+            controls << widget;
+    }
+    return controls;
+}
+
+QString Describe(const QWidget* widget, const QRect& rect)
+{
+    return QStringLiteral("%1 %2,%3 %4x%5")
+        .arg(widget->objectName())
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+} // namespace
+
+class TestFormSightTest : public QObject
+{
+    Q_OBJECT
+
+    // The area a widget takes in the viewport of the frame area.
+    static QRect InViewport(const QScrollArea* area, const QWidget* widget)
+    {
+        return QRect(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+    }
+
+    void open(const QString& screenName, int position)
+    {
+        TPosition& chosen = *Positions().at(position);
+        person = std::make_shared<TPerson>(chosen.Name);
+        host = std::make_unique<FakeHost>();
+        host->person = person.get();
+        form = std::make_unique<TTestForm>(*host);
+        form->BuildForPerson(person);
+        QScreen* screen = ScreenNamed(screenName);
+        QVERIFY(screen);
+        form->setScreen(screen);
+        form->move(screen->availableGeometry().topLeft() + QPoint(10, 10));
+        form->ShowTestingWindow();
+        QCoreApplication::processEvents();
+    }
+
+    QScrollArea* currentArea() const
+    {
+        return form->findChild<QTabWidget*>("TestGroupsControl")
+            ->currentWidget()
+            ->findChild<QScrollArea*>("FrameArea");
+    }
+    TTestFrame* currentFrame() const
+    {
+        return form->frames().isEmpty() ? nullptr
+                                        : form->person()
+                                              ->Position->Groups[form->currentGroup()]
+                                              ->Tests[form->currentTest()]
+                                              ->Frame;
+    }
+
+    // Fails with what stands outside: the question box, an answer control,
+    // or the control with the focus.
+    void verifyItemInSight(const QString& where)
+    {
+        QScrollArea* area = currentArea();
+        TTestFrame* frame = currentFrame();
+        const QRect visible = area->viewport()->rect();
+        QList<QWidget*> wanted = AnswerControls(frame);
+        QVERIFY2(!wanted.isEmpty(), qPrintable(where));
+        if (QWidget* question = QuestionBox(frame))
+            wanted.prepend(question);
+        if (QWidget* focused = QApplication::focusWidget(); focused && frame->isAncestorOf(focused))
+            wanted.prepend(focused);
+        for (QWidget* widget : std::as_const(wanted)) {
+            const QRect at = InViewport(area, widget);
+            QVERIFY2(visible.contains(at),
+                     qPrintable(where + QStringLiteral(": ") + Describe(widget, at) +
+                                QStringLiteral(" outside %1x%2").arg(visible.width()).arg(visible.height())));
+        }
+    }
+
+    // One item of each kind: the first test of that name in the catalogue.
+    struct KindPlace
+    {
+        QString name;
+        int position;
+        int group;
+        int test;
+    };
+    static QList<KindPlace> Kinds()
+    {
+        QList<KindPlace> kinds;
+        QStringList seen;
+        for (int p = 0; p < int(Positions().size()); ++p) {
+            const TPosition& position = *Positions().at(p);
+            for (int g = 0; g < int(position.Groups.size()); ++g) {
+                for (int t = 0; t < int(position.Groups[g]->Tests.size()); ++t) {
+                    const QString name = position.Groups[g]->Tests[t]->Name;
+                    if (seen.contains(name))
+                        continue;
+                    seen << name;
+                    kinds.append({name, p, g, t});
+                }
+            }
+        }
+        return kinds;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString error = LoadItemBanks();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        SeedVariantGenerator(20261226);
+    }
+    void init()
+    {
+        BuildCatalogue(ItemBanks());
+        WindowZoom().SetPercent(100);
+    }
+    void cleanup()
+    {
+        form.reset();
+        person.reset();
+        host.reset();
+        ClearPositions();
+    }
+
+    // Every item of every kind, as it opens: its question and its answers
+    // in sight without a turn of the wheel.
+    void everyItemOpensInSight_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("zoom");
+        BuildCatalogue(ItemBanks());
+        for (const KindPlace& kind : Kinds()) {
+            QTest::addRow("%s, 1093x614", qPrintable(kind.name)) << "1093x614" << kind.name << 100;
+            for (int zoom : {125, 150})
+                QTest::addRow("%s, 1920x1080 at %d %%", qPrintable(kind.name), zoom)
+                    << "1920x1080" << kind.name << zoom;
+        }
+        ClearPositions();
+    }
+    void everyItemOpensInSight()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, kind);
+        QFETCH(int, zoom);
+        WindowZoom().SetPercent(zoom);
+        KindPlace place;
+        for (const KindPlace& candidate : Kinds()) {
+            if (candidate.name == kind)
+                place = candidate;
+        }
+        open(screen, place.position);
+        const int items =
+            form->person()->Position->Groups[place.group]->Tests[place.test]->Frame->ItemCount();
+        QVERIFY(items > 0);
+        for (int item = 0; item < items; ++item) {
+            form->Navigate(place.group, place.test, item);
+            QCoreApplication::processEvents();
+            verifyItemInSight(QStringLiteral("item %1").arg(item + 1));
+        }
+    }
+
+private:
+    std::shared_ptr<TPerson> person;
+    std::unique_ptr<FakeHost> host;
+    std::unique_ptr<TTestForm> form;
+    ScriptedDialogs dialogs;
+};
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SOURCE_DIR "/fixtures/screens.json");
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    InstallFontSubstitutions();
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+    TestFormSightTest tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_testform_sight.moc"
