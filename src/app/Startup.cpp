@@ -5,6 +5,7 @@
 #include "Commons.h"
 #include "MainUnit.h"
 #include "PersonChoice.h"
+#include "ProgramStyle.h"
 #include "QtDialogs.h"
 #include "SingleInstance.h"
 #include "TestUnit.h"
@@ -156,6 +157,8 @@ int RunProgram(int& argc, char** argv)
 {
     QApplication application(argc, argv);
     InstallFontSubstitutions();
+    InstallProgramFace();
+    InstallProgramStyle();
     // Every text of the program is Russian, whatever the system's language.
     InstallRussianLocale();
     QtDialogs dialogs;

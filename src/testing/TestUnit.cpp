@@ -523,7 +523,6 @@ void TTestForm::MoveTo(int group, int test, int item, bool keepFocus)
     }
 
     target->ShowItem(item);
-    FitFrame(group, target);
 
     QComboBox* items = ItemSelectors.value(group);
     if (otherTest) {
@@ -550,6 +549,8 @@ void TTestForm::MoveTo(int group, int test, int item, bool keepFocus)
         }
         target->show();
     }
+    // Once the tab is shown: its area has the size to fit the frame to.
+    FitFrame(group, target);
     // A new item is read from its top.
     if (QScrollArea* area = FrameAreas.value(group)) {
         area->horizontalScrollBar()->setValue(0);
