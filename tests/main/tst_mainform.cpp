@@ -7,6 +7,7 @@
 #include "ScriptedDialogs.h"
 #include "TestBaseFrame.h"
 #include "WindowLook.h"
+#include "Zoom.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -282,6 +283,7 @@ private slots:
     void balloon();
     void formResize();
     void fitsTheScreen();
+    void balloonStandsClear();
     void droppedPersonOutlivesItsBuild();
 };
 
@@ -305,6 +307,7 @@ void TestMainForm::initTestCase()
 
 void TestMainForm::init()
 {
+    WindowZoom().Reset();
     QDir(desktop()).removeRecursively();
     QFile::remove(autoSavePath());
     QFile::remove(userDirsFile());
@@ -1605,6 +1608,56 @@ void TestMainForm::balloon()
                                  shape->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(shape, &rightClick);
     QVERIFY(balloon->isHidden());
+}
+
+void TestMainForm::balloonStandsClear()
+{
+    // Also run on the school screens (tests/main/CMakeLists.txt). Beside
+    // the lamp and inside the window, never over the field being typed
+    // into, also after a Tab; in a maximised window with room around the
+    // panel, over nothing at all.
+    for (const bool maximised : {true, false}) {
+        Window w;
+        if (!maximised)
+            w.form.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        auto* timer = w.form.findChild<QTimer*>(QStringLiteral("InitialHintTimer"));
+        auto* balloon = w.child<QWidget>("InitialHint");
+        auto* panel = w.child<QWidget>("FormPanel");
+        const auto inWindow = [&w](const QWidget* widget) {
+            return QRect(widget->mapTo(&w.form, QPoint(0, 0)), widget->size());
+        };
+        QMetaObject::invokeMethod(timer, "timeout");
+        QVERIFY(balloon->isVisible());
+        const QRect panelPlace = inWindow(panel);
+        const bool room = panelPlace.top() >= balloon->height() || panelPlace.left() >= balloon->width() + 8;
+        for (const char* field : {"LastNameEdit", "FirstNameEdit"}) {
+            w.edit(field)->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), w.edit(field));
+            const QRect place = inWindow(balloon);
+            const QString where = QStringLiteral("%1, %2: balloon at %3,%4")
+                                      .arg(maximised ? "maximised" : "restored", field)
+                                      .arg(place.x())
+                                      .arg(place.y());
+            QVERIFY2(w.form.rect().contains(place), qPrintable(where));
+            // Beside: less than a row of fields away.
+            QVERIFY2(place.adjusted(-24, -24, 24, 24).intersects(inWindow(w.child<QWidget>("TipImage"))),
+                     qPrintable(where));
+            QVERIFY2(!place.intersects(inWindow(w.edit(field))), qPrintable(where));
+            if (!maximised || !room)
+                continue;
+            for (QWidget* control : panel->findChildren<QWidget*>()) {
+                if (control->isVisibleTo(panel) && control != balloon && !balloon->isAncestorOf(control))
+                    QVERIFY2(!place.intersects(inWindow(control)),
+                             qPrintable(where + QStringLiteral(" covers ") + control->objectName()));
+            }
+        }
+        // Its texts and its timing stay.
+        QCOMPARE(w.child<QLabel>("Label9")->text(), QStringLiteral("Для получения подсказки, наведите"));
+        QCOMPARE(timer->interval(), 5000);
+        QMetaObject::invokeMethod(timer, "timeout");
+        QVERIFY(balloon->isHidden());
+    }
 }
 
 // The panel keeps its size and stays centred in the window; along a side
