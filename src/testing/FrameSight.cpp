@@ -50,8 +50,10 @@ TFrameSight::TFrameSight(QObject* parent) : QObject(parent)
 void TFrameSight::Watch(const QVector<QScrollArea*>& areas)
 {
     for (const QPointer<QScrollArea>& area : std::as_const(watched)) {
-        if (area)
+        if (area) {
             area->removeEventFilter(this);
+            area->viewport()->removeEventFilter(this);
+        }
     }
     watched.clear();
     for (QScrollArea* area : areas) {
@@ -59,13 +61,23 @@ void TFrameSight::Watch(const QVector<QScrollArea*>& areas)
             continue;
         watched.append(area);
         area->installEventFilter(this);
+        // A scroll bar that comes or goes after a move makes the view
+        // smaller or larger: the focus is brought back into it.
+        area->viewport()->installEventFilter(this);
     }
 }
 
 bool TFrameSight::eventFilter(QObject* object, QEvent* event)
 {
-    if (event->type() == QEvent::Resize)
-        emit AreaResized(static_cast<QScrollArea*>(object));
+    if (event->type() == QEvent::Resize) {
+        if (auto* area = qobject_cast<QScrollArea*>(object)) {
+            emit AreaResized(area);
+        } else if (QWidget* focused = QApplication::focusWidget()) {
+            QScrollArea* holding = AreaOf(focused);
+            if (holding && holding->viewport() == object)
+                Reveal(focused);
+        }
+    }
     return QObject::eventFilter(object, event);
 }
 

@@ -4,24 +4,31 @@
 // stays in sight wherever it goes, and the zoom keeps all of that.
 
 #include "Catalogue.h"
+#include "FrameControls.h"
+#include "FrameSight.h"
 #include "ItemBanks.h"
 #include "ScriptedDialogs.h"
 #include "TestFormDoubles.h"
 #include "WindowLook.h"
+#include "WrappingRadioButton.h"
 #include "Zoom.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStyleHints>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <QtTest>
 
 namespace {
@@ -35,15 +42,12 @@ QScreen* ScreenNamed(const QString& name)
     return nullptr;
 }
 
-// The read-only box with the item's text, where the kind has one.
-QWidget* QuestionBox(QWidget* frame)
+// The box with the item's text, where the kind has one.
+QWidget* TextBoxOf(QWidget* frame)
 {
     for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (auto* plain = qobject_cast<QPlainTextEdit*>(child);
-            plain && plain->isReadOnly() && plain->isVisible())
-            return plain;
-        if (auto* rich = qobject_cast<QTextEdit*>(child); rich && rich->isReadOnly() && rich->isVisible())
-            return rich;
+        if ((qobject_cast<QPlainTextEdit*>(child) || qobject_cast<QTextEdit*>(child)) && child->isVisible())
+            return child;
     }
     return nullptr;
 }
@@ -123,7 +127,7 @@ class TestFormSightTest : public QObject
         const QRect visible = area->viewport()->rect();
         QList<QWidget*> wanted = AnswerControls(frame);
         QVERIFY2(!wanted.isEmpty(), qPrintable(where));
-        if (QWidget* question = QuestionBox(frame))
+        if (QWidget* question = TextBoxOf(frame))
             wanted.prepend(question);
         if (QWidget* focused = QApplication::focusWidget(); focused && frame->isAncestorOf(focused))
             wanted.prepend(focused);
@@ -217,6 +221,135 @@ private slots:
             form->Navigate(place.group, place.test, item);
             QCoreApplication::processEvents();
             verifyItemInSight(QStringLiteral("item %1").arg(item + 1));
+        }
+    }
+
+    // The keys and the wheel change the level in steps, within 100-200 %;
+    // the frame grows with it, and the level is there at the next start.
+    void zoomKeysAndWheel()
+    {
+        KindPlace knowledge;
+        for (const KindPlace& kind : Kinds()) {
+            if (kind.name == QLatin1String("Professional"))
+                knowledge = kind;
+        }
+        open("1920x1080", knowledge.position);
+        form->Navigate(knowledge.group, knowledge.test, 0);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused && currentFrame()->isAncestorOf(focused));
+        const auto press = [&](int key) {
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+        };
+        press(Qt::Key_Plus);
+        QCOMPARE(WindowZoom().Percent(), 110);
+        press(Qt::Key_Equal);
+        QCOMPARE(WindowZoom().Percent(), 125);
+        QCOMPARE(currentFrame()->size(), QSize(1165, 713));
+        press(Qt::Key_Minus);
+        QCOMPARE(WindowZoom().Percent(), 110);
+
+        // Ctrl with the wheel over the question's box zooms the window, not
+        // the box's own text, and does not scroll it.
+        QWidget* box = TextBoxOf(currentFrame());
+        QVERIFY(box);
+        QWidget* inside = static_cast<QAbstractScrollArea*>(box)->viewport();
+        const int boxFace = box->fontInfo().pixelSize();
+        const QPoint at = inside->rect().center();
+        QWheelEvent notch(at, inside->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(inside, &notch);
+        QCOMPARE(WindowZoom().Percent(), 125);
+        QVERIFY2(qAbs(box->fontInfo().pixelSize() - qRound(boxFace * 125.0 / 110)) <= 1,
+                 qPrintable(QString::number(box->fontInfo().pixelSize())));
+
+        for (int n = 0; n < 6; ++n)
+            press(Qt::Key_Plus);
+        QCOMPARE(WindowZoom().Percent(), 200);
+        QCOMPARE(TZoom().Percent(), 200);
+        press(Qt::Key_0);
+        QCOMPARE(WindowZoom().Percent(), 100);
+        press(Qt::Key_Minus);
+        QCOMPARE(WindowZoom().Percent(), 100);
+        // Back at the design: the frame is exactly as designed.
+        QCOMPARE(currentFrame()->size(), QSize(932, 570));
+        // In the user's own settings, read afresh.
+        QCOMPARE(TZoom().Percent(), 100);
+        WindowZoom().SetPercent(150);
+        QVERIFY(QFile::exists(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                              QStringLiteral("/attestation/attestation.conf")));
+        QCOMPARE(TZoom().Percent(), 150);
+    }
+
+    // At every step, on the small screen and on a large one: no text cut,
+    // every control can be brought into view, the focus is in view.
+    void everyZoomStepKeepsEverythingInReach_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("zoom");
+        for (const char* screen : {"1093x614", "1920x1080"}) {
+            for (int zoom : TZoom::Steps)
+                QTest::addRow("%s at %d %%", screen, zoom) << QString::fromLatin1(screen) << zoom;
+        }
+    }
+    void everyZoomStepKeepsEverythingInReach()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, zoom);
+        WindowZoom().SetPercent(zoom);
+        for (const KindPlace& kind : Kinds()) {
+            open(screen, kind.position);
+            form->Navigate(kind.group, kind.test, 0);
+            QCoreApplication::processEvents();
+            TTestFrame* frame = currentFrame();
+            QScrollArea* area = currentArea();
+            const QRect visible = area->viewport()->rect();
+            const auto inSight = [&](QWidget* widget) {
+                const QRect at = InViewport(area, widget);
+                // All of it, or of one larger than the area as much as the
+                // area holds, up to the room left around it.
+                const QSize shown = visible.intersected(at).size();
+                const QSize wanted = at.size().boundedTo(visible.size() - QSize(2, 2) * TFrameSight::Margin);
+                return shown.width() >= wanted.width() && shown.height() >= wanted.height();
+            };
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY2(focused && frame->isAncestorOf(focused), qPrintable(kind.name));
+            QVERIFY2(inSight(focused),
+                     qPrintable(kind.name + QStringLiteral(": focus on ") + focused->objectName()));
+
+            // Texts whole: labels and captions fit their boxes, no answer is
+            // shrunk past reading, nothing of the frame lies outside it.
+            for (QLabel* label : frame->findChildren<QLabel*>()) {
+                if (label->isVisible() && !label->text().isEmpty())
+                    QVERIFY2(LabelTextFits(label),
+                             qPrintable(kind.name + QStringLiteral(": ") + label->objectName()));
+            }
+            for (QGroupBox* box : frame->findChildren<QGroupBox*>())
+                QVERIFY2(GroupTitleFits(box),
+                         qPrintable(kind.name + QStringLiteral(": ") + box->objectName()));
+            for (auto* answer : frame->findChildren<TWrappingRadioButton*>())
+                QVERIFY2(answer->toolTip().isEmpty(),
+                         qPrintable(kind.name + QStringLiteral(": ") + answer->objectName()));
+            for (QWidget* part : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                // A label by its text, which may end before its box.
+                QRect drawn = part->geometry();
+                if (qobject_cast<QLabel*>(part))
+                    drawn.setWidth(std::min(drawn.width(), part->sizeHint().width()));
+                if (part->isVisible())
+                    QVERIFY2(frame->rect().contains(drawn),
+                             qPrintable(kind.name + QStringLiteral(": ") + Describe(part, part->geometry())));
+            }
+
+            // Every control, when it takes the focus, comes into view.
+            QList<QWidget*> controls = AnswerControls(frame);
+            if (QWidget* question = TextBoxOf(frame))
+                controls << question;
+            for (QWidget* control : std::as_const(controls)) {
+                if (!(control->focusPolicy() & Qt::TabFocus))
+                    continue;
+                control->setFocus(Qt::TabFocusReason);
+                QVERIFY2(inSight(control), qPrintable(kind.name + QStringLiteral(": ") +
+                                                      Describe(control, InViewport(area, control))));
+            }
         }
     }
 
