@@ -4,6 +4,8 @@
 #include "WidgetScale.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -18,6 +20,9 @@ namespace {
 // The design size of the frames.
 constexpr int DesignFrameWidth = 932;
 constexpr int DesignFrameHeight = 570;
+
+// Room the designs leave right of their widest texts.
+constexpr int DesignRightMargin = 11;
 
 // The box never gets smaller than this many lines of its text.
 constexpr int FewestLines = 3;
@@ -48,10 +53,92 @@ QWidget* QuestionBox(const QWidget* frame)
     return nullptr;
 }
 
-void LayOutFrame(QWidget* frame, qreal zoom, int availableHeight)
+namespace {
+
+// Parts whose texts wrap within whatever width they get.
+bool Wraps(const QWidget* part)
 {
+    return part->hasHeightForWidth() || qobject_cast<const QLabel*>(part) ||
+           qobject_cast<const QAbstractScrollArea*>(part) || qobject_cast<const QGroupBox*>(part);
+}
+
+// A one-line label of the design that a narrowed frame lets wrap; the next
+// layout gives it back its one line.
+const char* const wrappedKey = "zoomWrapped";
+
+void UnwrapLabels(QWidget* frame)
+{
+    for (QLabel* label : frame->findChildren<QLabel*>()) {
+        if (label->property(wrappedKey).toBool()) {
+            label->setWordWrap(false);
+            label->setProperty(wrappedKey, false);
+        }
+    }
+}
+
+// Takes in the right edges of the wrapping parts of `container` to `width`
+// less the design's right margin; a text that then needs more lines makes
+// its part taller, and what stands below it moves down. Returns how much
+// taller the container got.
+int Narrow(QWidget* container, int width, int margin)
+{
+    QList<QWidget*> parts = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    parts.erase(
+        std::remove_if(parts.begin(), parts.end(), [](const QWidget* part) { return part->isWindow(); }),
+        parts.end());
+    std::sort(parts.begin(), parts.end(), [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    // Where a part grew: its bottom before, and by how much.
+    QList<std::pair<int, int>> growths;
+    int grown = 0;
+    for (QWidget* part : std::as_const(parts)) {
+        const int top = part->y();
+        const int bottom = top + part->height();
+        int shift = 0;
+        for (const auto& [above, growth] : std::as_const(growths))
+            shift += above <= top ? growth : 0;
+        part->move(part->x(), top + shift);
+        if (!Wraps(part) || part->geometry().right() < width - margin)
+            continue;
+        const int narrowed = std::max(width - margin - part->x(), part->width() / 2);
+        part->setFixedWidth(narrowed);
+        if (auto* label = qobject_cast<QLabel*>(part); label && !label->wordWrap()) {
+            label->setWordWrap(true);
+            label->setProperty(wrappedKey, true);
+        }
+        int growth = 0;
+        if (auto* box = qobject_cast<QGroupBox*>(part)) {
+            growth = Narrow(box, narrowed, margin);
+        } else if (part->hasHeightForWidth()) {
+            growth = std::max(part->heightForWidth(narrowed) - part->height(), 0);
+            if (growth > 0)
+                part->setFixedHeight(part->height() + growth);
+        }
+        if (growth > 0) {
+            growths.append({bottom, growth});
+            grown += growth;
+        }
+    }
+    if (grown > 0)
+        container->setFixedHeight(container->height() + grown);
+    return grown;
+}
+
+} // namespace
+
+void LayOutFrame(QWidget* frame, qreal zoom, int availableWidth, int availableHeight)
+{
+    UnwrapLabels(frame);
     ScaleWidgetTree(frame, zoom);
     FitFrameTexts(frame);
+    const int designWidth = ScaledLength(frame->width(), 1 / zoom);
+    const int width = std::max(availableWidth, designWidth);
+    if (zoom > 1 && frame->width() > width) {
+        // The design's room to the right of its texts, at the zoom.
+        const int margin = ScaledLength(DesignRightMargin, zoom);
+        Narrow(frame, width, margin);
+        frame->setFixedWidth(width);
+        FitFrameTexts(frame);
+    }
     const int excess = frame->height() - availableHeight;
     auto* box = static_cast<QAbstractScrollArea*>(QuestionBox(frame));
     if (excess <= 0 || !box)

@@ -586,15 +586,19 @@ void TTestForm::FitFrame(int group, TTestFrame* frame)
     QScrollArea* area = FrameAreas.value(group);
     if (!area)
         return;
-    // The height the area shows, less the scroll bar along its bottom
-    // where the frame is wider than the area.
+    // The room the area shows, less a scroll bar along its side where the
+    // frame is taller than the area, and along its bottom where it is
+    // wider.
     const QSize room = area->maximumViewportSize();
-    LayOutFrame(frame, WindowZoom().Factor(), room.height());
-    const int across =
-        room.width() - (frame->height() > room.height() ? area->verticalScrollBar()->sizeHint().width() : 0);
-    if (frame->width() > across)
-        LayOutFrame(frame, WindowZoom().Factor(),
-                    room.height() - area->horizontalScrollBar()->sizeHint().height());
+    const qreal zoom = WindowZoom().Factor();
+    LayOutFrame(frame, zoom, room.width(), room.height());
+    if (frame->height() > room.height()) {
+        const int across = room.width() - area->verticalScrollBar()->sizeHint().width();
+        LayOutFrame(frame, zoom, across, room.height());
+        if (frame->width() > across)
+            LayOutFrame(frame, zoom, across,
+                        room.height() - area->horizontalScrollBar()->sizeHint().height());
+    }
     area->widget()->resize(frame->size());
 }
 
