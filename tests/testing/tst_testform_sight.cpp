@@ -94,7 +94,7 @@ class TestFormSightTest : public QObject
         host = std::make_unique<FakeHost>();
         host->person = person.get();
         form = std::make_unique<TTestForm>(*host);
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         QScreen* screen = ScreenNamed(screenName);
         QVERIFY(screen);
         form->setScreen(screen);

@@ -84,12 +84,14 @@ void FillPerson(TMainForm& main)
 }
 
 // Every kind of frame once, where the catalogue first has it.
-void ShootKinds(TTestForm& testing, const QString& suffix)
+// The persons tested live until the windows are gone (`tested`).
+void ShootKinds(TTestForm& testing, const QString& suffix, std::vector<std::unique_ptr<TPerson>>& tested)
 {
     QStringList seen;
     for (const auto& position : Positions()) {
         testing.hide();
-        testing.BuildForPerson(std::make_shared<TPerson>(position->Name));
+        tested.push_back(std::make_unique<TPerson>(position->Name));
+        testing.BuildForPerson(tested.back().get());
         testing.ShowTestingWindow();
         for (int g = 0; g < int(position->Groups.size()); ++g) {
             for (int t = 0; t < int(position->Groups[g]->Tests.size()); ++t) {
@@ -137,6 +139,7 @@ int main(int argc, char* argv[])
     }
     BuildCatalogue(ItemBanks());
     WindowZoom().Reset();
+    std::vector<std::unique_ptr<TPerson>> tested;
     {
         TProgramWindows windows;
         windows.AboutForm().ShowSplash();
@@ -192,10 +195,10 @@ int main(int argc, char* argv[])
         windows.PersonChoiceForm().hide();
 
         TTestForm& testing = windows.TestForm();
-        ShootKinds(testing, QString());
+        ShootKinds(testing, QString(), tested);
         for (int zoom : {150, 200}) {
             WindowZoom().SetPercent(zoom);
-            ShootKinds(testing, QStringLiteral("-zoom%1").arg(zoom));
+            ShootKinds(testing, QStringLiteral("-zoom%1").arg(zoom), tested);
             main.ShowMainWindow();
             Shoot(QStringLiteral("main-zoom%1").arg(zoom));
             main.hide();
