@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QRect>
 #include <QVariant>
 #include <QWidget>
@@ -51,15 +52,16 @@ QFont ScaledFont(QFont font, qreal factor)
     return font;
 }
 
-void Remember(QWidget* widget)
+void Remember(QWidget* widget, bool root)
 {
     if (widget->property(designGeometryKey).isValid())
         return;
     widget->setProperty(designGeometryKey, widget->geometry());
     widget->setProperty(designMinimumKey, widget->minimumSize());
     widget->setProperty(designMaximumKey, widget->maximumSize());
-    // Only a face set on the widget itself; the others come from the parent.
-    if (widget->testAttribute(Qt::WA_SetFont))
+    // Only a face set on the widget itself; the others come from the
+    // parent, which for the root is outside the part scaled.
+    if (root || widget->testAttribute(Qt::WA_SetFont))
         widget->setProperty(designFaceKey, widget->font());
     const QVariant fitting = widget->property(fittingFaceKey);
     if (fitting.isValid())
@@ -77,7 +79,7 @@ bool PlacesItsOwnParts(const QWidget* widget)
 
 void Scale(QWidget* widget, qreal factor, bool root)
 {
-    Remember(widget);
+    Remember(widget, root);
     const QVariant face = widget->property(designFaceKey);
     if (face.isValid())
         widget->setFont(ScaledFont(face.value<QFont>(), factor));
@@ -95,6 +97,14 @@ void Scale(QWidget* widget, qreal factor, bool root)
         widget->resize(design.size());
     else
         widget->setGeometry(design);
+    // A face does not grow exactly with the factor: a one-line label as
+    // wide as its text at the design gets the few pixels more it needs.
+    if (auto* label = qobject_cast<QLabel*>(widget); label && factor != 1 && !label->wordWrap()) {
+        const int needed = label->sizeHint().width();
+        if (needed > label->width() &&
+            needed <= label->width() + label->width() / 10 + ScaledLength(4, factor))
+            label->resize(needed, label->height());
+    }
 
     if (PlacesItsOwnParts(widget))
         return;

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QIcon>
@@ -285,6 +286,7 @@ private slots:
     void formResize();
     void fitsTheScreen();
     void balloonStandsClear();
+    void followsTheZoom();
     void testingWindowLetsGoBeforeThePersonGoes();
 };
 
@@ -1615,6 +1617,47 @@ void TestMainForm::balloon()
                                  shape->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(shape, &rightClick);
     QVERIFY(balloon->isHidden());
+}
+
+void TestMainForm::followsTheZoom()
+{
+    // The testing window's zoom keys work here too, and the panel, its
+    // places and faces grow together; back at 100 % all is as designed.
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    auto* panel = w.child<QWidget>("FormPanel");
+    QTest::keyClick(w.edit("LastNameEdit"), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(WindowZoom().Percent(), 110);
+    WindowZoom().SetPercent(150);
+    QCOMPARE(panel->size(), QSize(1286, 470));
+    QCOMPARE(w.edit("LastNameEdit")->geometry(), QRect(195, 32, 431, 36));
+    QCOMPARE(QFontInfo(w.edit("LastNameEdit")->font()).pixelSize(), 20);
+    for (const QLabel* label : panel->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->objectName()));
+    }
+    // Every control can be scrolled into view.
+    QCoreApplication::processEvents();
+    auto* area = w.child<QScrollArea>("FormScrollArea");
+    for (QWidget* control : panel->findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(panel))
+            continue;
+        const QRect inPanel(control->mapTo(panel, QPoint()), control->size());
+        area->ensureVisible(inPanel.center().x(), inPanel.center().y(), inPanel.width() / 2 + 1,
+                            inPanel.height() / 2 + 1);
+        // All of it, or of one wider than the window as much as it holds.
+        const QRect shown(control->mapTo(area->viewport(), QPoint()), control->size());
+        const QSize seen = area->viewport()->rect().intersected(shown).size();
+        const QSize whole = shown.size().boundedTo(area->viewport()->size() - QSize(2, 2));
+        QVERIFY2(seen.width() >= whole.width() && seen.height() >= whole.height(),
+                 qPrintable(control->objectName()));
+    }
+    QTest::keyClick(w.edit("LastNameEdit"), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(WindowZoom().Percent(), 100);
+    QCOMPARE(panel->size(), QSize(857, 313));
+    QCOMPARE(w.edit("LastNameEdit")->geometry(), QRect(130, 21, 287, 24));
+    QCOMPARE(w.edit("LastNameEdit")->font().pixelSize(), 13);
 }
 
 void TestMainForm::balloonStandsClear()
