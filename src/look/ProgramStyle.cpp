@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QPainter>
 #include <QProxyStyle>
@@ -69,7 +70,18 @@ public:
         // the border, never covers it.
         if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractScrollArea*>(widget))
             return 2;
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        // The marks of radio buttons and check boxes grow with a face set
+        // larger than the windows' 13 pixels (the zoom), so they stay in
+        // proportion to their texts.
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        const bool mark = metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight ||
+                          metric == PM_IndicatorWidth || metric == PM_IndicatorHeight;
+        if (mark && widget) {
+            const int face = QFontInfo(widget->font()).pixelSize();
+            if (face > DesignPixelSize)
+                return base * face / DesignPixelSize;
+        }
+        return base;
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -122,6 +134,8 @@ public:
     }
 
 private:
+    // The character height the windows are designed for.
+    static constexpr int DesignPixelSize = 13;
     // The room the base style leaves above a group box's frame.
     static constexpr int GroupBoxTopMargin = 3;
 
