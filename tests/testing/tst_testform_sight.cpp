@@ -224,6 +224,52 @@ private slots:
         }
     }
 
+    // An option picked with a digit comes into view with its focus, also
+    // when the person had scrolled away from it.
+    void aDigitsPickComesIntoView_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("digit");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("a point of the self-rating") << "Self rate" << 3 << "ScoreButton3";
+        QTest::newRow("the sixth action") << "Pedagogical problems" << 6 << "Answer6";
+        QTest::newRow("a strength") << "Lesson value" << 4 << "ConfidenceButton2";
+    }
+    void aDigitsPickComesIntoView()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, digit);
+        QFETCH(QString, control);
+        WindowZoom().SetPercent(200);
+        KindPlace place;
+        for (const KindPlace& candidate : Kinds()) {
+            if (candidate.name == kind)
+                place = candidate;
+        }
+        open("1093x614", place.position);
+        form->Navigate(place.group, place.test, 0);
+        QCoreApplication::processEvents();
+        if (kind == "Lesson value") {
+            // A strength is taken once a phrase is chosen.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        }
+        QScrollArea* area = currentArea();
+        auto* picked = currentFrame()->findChild<QWidget*>(control);
+        QVERIFY(picked);
+        // Scrolled away from the option, as with the wheel.
+        area->horizontalScrollBar()->setValue(0);
+        for (int value : {0, area->verticalScrollBar()->maximum()}) {
+            area->verticalScrollBar()->setValue(value);
+            if (!area->viewport()->rect().contains(InViewport(area, picked)))
+                break;
+        }
+        QVERIFY(!area->viewport()->rect().contains(InViewport(area, picked)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + digit));
+        QCOMPARE(QApplication::focusWidget(), picked);
+        const QRect at = InViewport(area, picked);
+        QVERIFY2(area->viewport()->rect().contains(at), qPrintable(Describe(picked, at)));
+    }
+
     // The keys and the wheel change the level in steps, within 100-200 %;
     // the frame grows with it, and the level is there at the next start.
     void zoomKeysAndWheel()
