@@ -18,7 +18,6 @@
 class QComboBox;
 class QLabel;
 class QScrollArea;
-class QTimer;
 class TFrameSight;
 class TTestFrame;
 
