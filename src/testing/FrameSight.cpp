@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -13,14 +14,19 @@
 
 namespace {
 
-// Where the person answers: the buttons and check lists the frame shows.
+// Where the person answers: the buttons and check lists the frame shows,
+// with the captions of the boxes they stand in.
 QRect AnswerArea(const QWidget* frame)
 {
     QRect answers;
     for (const QWidget* widget : frame->findChildren<QWidget*>()) {
-        if (widget->isVisibleTo(frame) &&
-            (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const TCheckListBox*>(widget)))
-            answers |= QRect(widget->mapTo(frame, QPoint(0, 0)), widget->size());
+        if (!widget->isVisibleTo(frame) ||
+            !(qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const TCheckListBox*>(widget)))
+            continue;
+        QRect place(widget->mapTo(frame, QPoint(0, 0)), widget->size());
+        if (const auto* box = qobject_cast<const QGroupBox*>(widget->parentWidget()))
+            place.setTop(box->mapTo(frame, QPoint(0, 0)).y());
+        answers |= place;
     }
     return answers;
 }
