@@ -122,7 +122,23 @@ void TFrameSight::OpenItem(QScrollArea* area, QWidget* frame)
         const int height = area->viewport()->height();
         QScrollBar* bar = area->verticalScrollBar();
         const int needed = wanted.bottom() + 1 + Margin - height;
-        bar->setValue(std::clamp(needed, 0, std::max(wanted.top() - Margin, 0)));
+        const int highest = std::max(wanted.top() - Margin, 0);
+        int value = std::clamp(needed, 0, highest);
+        // A line of text cut through at the top edge is shown whole, or
+        // not at all, where the wanted part keeps in view.
+        const int offset = frame->mapTo(area->widget(), QPoint(0, 0)).y();
+        for (const QWidget* part : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const int top = offset + part->y();
+            const int bottom = top + part->height();
+            if (!part->isVisibleTo(frame) || top >= value || bottom <= value)
+                continue;
+            if (top - Margin >= needed)
+                value = std::max(top - Margin, 0);
+            else if (bottom <= highest)
+                value = bottom;
+            break;
+        }
+        bar->setValue(value);
         QScrollBar* across = area->horizontalScrollBar();
         across->setValue(std::min(across->value(), std::max(wanted.left() - Margin, 0)));
     }
