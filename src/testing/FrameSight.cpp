@@ -37,9 +37,7 @@ void ShowRange(QScrollBar* bar, int start, int length, int page)
 {
     const int margin = TFrameSight::Margin;
     int value = bar->value();
-    if (length + 2 * margin > page)
-        value = start - margin;
-    else if (start - margin < value)
+    if (length + 2 * margin > page || start - margin < value)
         value = start - margin;
     else if (start + length + margin > value + page)
         value = start + length + margin - page;
