@@ -14,10 +14,11 @@
 
 namespace {
 
-// In the user's own settings folder (~/.config/attestation on Linux).
+// A file in the user's own settings folder (~/.config/attestation on Linux,
+// %APPDATA%\attestation on Windows), not the registry.
 QSettings UserSettings()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("attestation"),
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("attestation"),
                      QStringLiteral("attestation"));
 }
 const QString zoomKey = QStringLiteral("view/zoomPercent");

@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(TZoom().Percent(), 100);
         WindowZoom().SetPercent(150);
         QVERIFY(QFile::exists(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                              QStringLiteral("/attestation/attestation.conf")));
+                              QStringLiteral("/attestation/attestation.ini")));
         QCOMPARE(TZoom().Percent(), 150);
     }
 
