@@ -4,6 +4,7 @@
 #include "AnswerFile.h"
 #include "AnswerStorage.h"
 #include "Dialogs.h"
+#include "DurableSave.h"
 #include "NameRules.h"
 #include "PersonChoiceWindow.h"
 #include "Pictures.h"
@@ -379,7 +380,14 @@ void TMainForm::BuildTestingWindow()
     if (!testingWindow)
         return;
     const BusyCursor busy;
-    testingWindow->BuildForPerson(currentPerson);
+    testingWindow->BuildForPerson(currentPerson.get());
+}
+
+void TMainForm::DropPerson()
+{
+    if (testingWindow)
+        testingWindow->DestroyBuild();
+    currentPerson.reset();
 }
 
 void TMainForm::EnterStartMode()
@@ -402,7 +410,7 @@ void TMainForm::StartButtonClick()
         const int index = ui->PositionComboBox->currentIndex();
         if (index < 0 || index >= static_cast<int>(Positions().size()))
             return;
-        currentPerson = std::make_shared<TPerson>(Positions()[static_cast<std::size_t>(index)]->Name);
+        currentPerson = std::make_unique<TPerson>(Positions()[static_cast<std::size_t>(index)]->Name);
         BuildTestingWindow();
     } else if (testingWindow) {
         testingWindow->GoToFirstUnanswered();
@@ -429,7 +437,7 @@ void TMainForm::PositionComboBoxChange(int index)
             return;
         }
     }
-    currentPerson.reset();
+    DropPerson();
     EnterStartMode();
     ui->ResetButton->hide();
 }
@@ -474,6 +482,7 @@ void TMainForm::ShowPerson(std::unique_ptr<TPerson> person)
 {
     if (!person)
         return;
+    DropPerson();
     currentPerson = std::move(person);
     TPerson& shown = *currentPerson;
 
@@ -519,7 +528,7 @@ void TMainForm::ResetButtonClick(QObject* sender)
 {
     if (sender && !AskYesNo(resetQuestion))
         return;
-    currentPerson.reset();
+    DropPerson();
     ui->LastNameEdit->clear();
     ui->FirstNameEdit->clear();
     ui->PatronymicEdit->clear();
@@ -611,7 +620,9 @@ TMainForm::SaveOutcome TMainForm::SaveAnswersWithOutcome()
     ShowMessage(savedMessage);
     ResetButtonClick(nullptr);
     // Last, after every box of the save: an auto-save tick during a box
-    // cannot leave a file behind.
+    // cannot leave a file behind, nor can a write still under way.
+    if (testingWindow)
+        testingWindow->WaitForAutoSave();
     QFile::remove(AutoSaveFilePath());
     return SaveOutcome::Saved;
 }
@@ -621,6 +632,19 @@ WriteResult TMainForm::WriteAnswerFile(const QString& path)
     if (!currentPerson)
         return WriteResult::Failure(QStringLiteral("Нет аттестуемого, чьи ответы можно сохранить"));
     return AnswerFile::Write(path, PersonalData(), *currentPerson);
+}
+
+QByteArray TMainForm::AutoSaveContents()
+{
+    // The testing window asks only while it shows a person.
+    if (!currentPerson)
+        return QByteArray();
+    return AnswerFile::Contents(PersonalData(), *currentPerson);
+}
+
+ITestFormHost::DurableWrite TMainForm::AutoSaveWriter()
+{
+    return &SaveDurably;
 }
 
 TMainForm::ReadOutcome TMainForm::ReadAnswerFile(const QString& path)
