@@ -387,9 +387,9 @@ bool TMainForm::ValidatePersonalData()
 {
     struct Requirement
     {
-        QLineEdit* field;
-        bool (*met)(const QString&);
-        const QString& message;
+        QLineEdit* Field;
+        bool (*Met)(const QString&);
+        const QString& Message;
     };
     // In this order; the first one not met is the one reported.
     const Requirement requirements[] = {
@@ -400,14 +400,14 @@ bool TMainForm::ValidatePersonalData()
         {ui->OrganizationEdit, KeepsALetterOrDigit, organizationMissingMessage},
     };
     for (const Requirement& requirement : requirements) {
-        if (requirement.met(requirement.field->text()))
+        if (requirement.Met(requirement.Field->text()))
             continue;
-        ShowMessage(requirement.message);
-        if (requirement.met == IsCompleteLastName) {
+        ShowMessage(requirement.Message);
+        if (requirement.Met == IsCompleteLastName) {
             // Only a hyphen typed last gets here; the name goes back to what
             // it was before it.
-            requirement.field->setText(requirement.field->text().chopped(1));
-            requirement.field->setFocus(Qt::OtherFocusReason);
+            requirement.Field->setText(requirement.Field->text().chopped(1));
+            requirement.Field->setFocus(Qt::OtherFocusReason);
         }
         return false;
     }
