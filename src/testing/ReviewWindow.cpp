@@ -2,6 +2,7 @@
 
 #include "Commons.h"
 #include "WindowLook.h"
+#include "Zoom.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -64,6 +65,15 @@ TReviewWindow::TReviewWindow(QWidget* testingWindow) : QWidget(testingWindow, Qt
     layout->addLayout(strip);
     setTabOrder(Tree, CloseButton);
     resize(DesignWidth, DesignHeight);
+
+    // The text as large as the question frames, with the same keys.
+    InstallZoomKeys(this);
+    SetZoomPercent(WindowZoom().Percent());
+    connect(&WindowZoom(), &TZoom::Changed, this, [this] {
+        SetZoomPercent(WindowZoom().Percent());
+        if (isVisible())
+            FitToScreen();
+    });
 }
 
 void TReviewWindow::Open(TReviewContents contents, const TReviewPlace& current)
@@ -96,23 +106,25 @@ void TReviewWindow::Refresh(TReviewContents contents)
 
 void TReviewWindow::SetZoomPercent(int percent)
 {
+    ZoomPercent = std::max(percent, MinimumZoomPercent);
     QFont zoomed = DesignFont;
-    zoomed.setPixelSize(std::max(1, DesignFont.pixelSize() * std::max(percent, MinimumZoomPercent) / 100));
+    zoomed.setPixelSize(std::max(1, DesignFont.pixelSize() * ZoomPercent / 100));
     setFont(zoomed);
 }
 
 void TReviewWindow::FitToScreen()
 {
-    // The designed size where the screen has room for it (also at 1366×768
-    // and 125 %), else the screen's free area; centred over the testing
-    // window.
+    // The designed size, grown with the zoom, where the screen has room for
+    // it (the design also at 1366×768 and 125 %), else the screen's free
+    // area; centred over the testing window.
     const QWidget* owner = parentWidget();
     const QScreen* shown = owner ? owner->screen() : screen();
     if (!shown)
         return;
     const QRect free = shown->availableGeometry();
     const QSize decoration = frameGeometry().size() - geometry().size();
-    const QSize size = QSize(DesignWidth, DesignHeight).boundedTo(free.size() - decoration);
+    const QSize size =
+        (QSize(DesignWidth, DesignHeight) * (ZoomPercent / 100.0)).boundedTo(free.size() - decoration);
     resize(size);
     QRect placed(QPoint(), size + decoration);
     placed.moveCenter(owner && owner->isVisible() ? owner->frameGeometry().center() : free.center());

@@ -27,7 +27,8 @@ public:
     void Open(TReviewContents contents, const TReviewPlace& current);
     // New states while the window is open; the current row stays.
     void Refresh(TReviewContents contents);
-    // The text size follows the testing window's zoom (100 for the design).
+    // The text size follows the program's zoom (100 for the design), and
+    // the window grows with it where the screen has room.
     void SetZoomPercent(int percent);
 
     static constexpr int DesignWidth = 720;
@@ -49,4 +50,5 @@ private:
     QLabel* KeysLabel = nullptr;
     QPushButton* CloseButton = nullptr;
     QFont DesignFont;
+    int ZoomPercent = 100;
 };

@@ -9,6 +9,7 @@
 #include "ReviewWindow.h"
 #include "ScriptedDialogs.h"
 #include "TestFormDoubles.h"
+#include "Zoom.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -267,7 +270,7 @@ private slots:
         QTemporaryDir folder;
         host->path = folder.filePath(QStringLiteral("Evaluation.tmp"));
         buildAndShow();
-        QTest::keyClick(frameOf(0, 0)->AnswerEdit, Qt::Key_F2);
+        QTest::keyClick(frameOf(0, 0)->AnswerEdit, Qt::Key_F3);
         QVERIFY(form->review() && form->review()->isVisible());
         const QModelIndex first = form->review()->model().IndexOf({0, 0, 0});
         QCOMPARE(first.data().toString(), QStringLiteral("Задание 1, нет ответа"));
@@ -276,13 +279,36 @@ private slots:
         form->activateWindow();
         QCoreApplication::processEvents();
         answer(0, 0, 0);
-        QTest::keyClick(frameOf(0, 0)->AnswerEdit, Qt::Key_F3);
+        QTest::keyClick(frameOf(0, 0)->AnswerEdit, Qt::Key_F4);
         QCOMPARE(first.data().toString(), QStringLiteral("Задание 1, есть ответ, отмечено"));
         // Leaving the testing window closes it.
         dialogs->answerNo();
         QTest::mouseClick(child<QPushButton>("OKButton"), Qt::LeftButton);
         QVERIFY(!form->isVisible());
         QVERIFY(!form->review()->isVisible());
+    }
+
+    // The review's text follows the zoom of the question frames, also when
+    // it changes while the review is open, and its keys work there too.
+    void reviewFollowsTheZoom()
+    {
+        auto restore = qScopeGuard([] { WindowZoom().Reset(); });
+        WindowZoom().Reset();
+        buildAndShow();
+        QTest::mouseClick(child<QPushButton>("ReviewButton"), Qt::LeftButton);
+        QTreeView* tree = reviewTree();
+        const int design = tree->font().pixelSize();
+        QCOMPARE(design, 13);
+        const QSize designSize = form->review()->size();
+        WindowZoom().SetPercent(150);
+        QCOMPARE(tree->font().pixelSize(), design * 3 / 2);
+        QVERIFY(form->review()->width() >= designSize.width());
+        QVERIFY(form->screen()->availableGeometry().contains(form->review()->frameGeometry()));
+        form->review()->activateWindow();
+        QCoreApplication::processEvents();
+        QTest::keyClick(tree, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(WindowZoom().Percent(), 100);
+        QCOMPARE(tree->font().pixelSize(), design);
     }
 
     // Enter and a double-click on any row go to its place: an item's row to
@@ -375,14 +401,14 @@ private slots:
 
         // The key marks and unmarks the item shown wherever the focus is.
         form->Navigate(2, 0, 1);
-        QTest::keyClick(frameOf(2, 0)->AnswerEdit, Qt::Key_F3);
+        QTest::keyClick(frameOf(2, 0)->AnswerEdit, Qt::Key_F4);
         QVERIFY(returnLater(2)->isChecked());
         QCOMPARE(count->text(), QStringLiteral("Отмечено: 2"));
         frameOf(2, 0)->AnswerEdit->setText(QStringLiteral("1"));
         form->Navigate(2, 0, 1);
         QCOMPARE(itemList(2)->itemData(1, Qt::AccessibleTextRole).toString(),
                  QStringLiteral("Задание 2, есть ответ, отмечено"));
-        QTest::keyClick(frameOf(2, 0)->AnswerEdit, Qt::Key_F3);
+        QTest::keyClick(frameOf(2, 0)->AnswerEdit, Qt::Key_F4);
         QVERIFY(!returnLater(2)->isChecked());
         QCOMPARE(count->text(), QStringLiteral("Отмечено: 1"));
         QCOMPARE(itemList(2)->itemData(1, Qt::AccessibleTextRole).toString(),
@@ -392,8 +418,8 @@ private slots:
 
         // The keys are named in the window.
         const QString help = child<QLabel>("KeysHelpLabel")->text();
-        QVERIFY(help.contains(QStringLiteral("F2")));
-        QVERIFY(help.contains(QStringLiteral("F3")));
+        QVERIFY(help.contains(QStringLiteral("F3 — обзор")));
+        QVERIFY(help.contains(QStringLiteral("F4 — отметка")));
     }
 
     void marksGoBesideTheAutoSave()
