@@ -673,7 +673,7 @@ TMainForm::SaveOutcome TMainForm::SaveAnswersWithOutcome()
         ShowMessage(writeFailedMessage + *path);
         return SaveOutcome::NotSaved;
     }
-    ShowSavedMessage(*path);
+    ShowSavedMessage(savedMessage, *path);
     ResetButtonClick(nullptr);
     // Last, after every box of the save: an auto-save tick during a box
     // cannot leave a file behind, nor can a write still under way. The
@@ -685,15 +685,15 @@ TMainForm::SaveOutcome TMainForm::SaveAnswersWithOutcome()
     return SaveOutcome::Saved;
 }
 
-void TMainForm::ShowSavedMessage(const QString& path)
+void TMainForm::ShowSavedMessage(const QString& text, const QString& path)
 {
     // The receipt is of the file as it is on disk, read back.
     const std::optional<TSaveReceipt> receipt = SaveReceipt::Make(path);
     if (!receipt) {
-        ShowMessage(savedMessage);
+        ShowMessage(text);
         return;
     }
-    Dialogs().ShowReceipt(savedMessage, SaveReceipt::Text(*receipt), QFileInfo(path).absolutePath());
+    Dialogs().ShowReceipt(text, SaveReceipt::Text(*receipt), QFileInfo(path).absolutePath());
 }
 
 WriteResult TMainForm::WriteAnswerFile(const QString& path)

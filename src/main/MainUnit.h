@@ -123,8 +123,8 @@ private:
     void ApplyZoom();
 
     SaveOutcome SaveAnswersWithOutcome();
-    // "Файл с ответами успешно сохранен" with the receipt of the file.
-    void ShowSavedMessage(const QString& path);
+    // The success message of a save with the receipt of the file at path.
+    void ShowSavedMessage(const QString& text, const QString& path);
     void BuildTestingWindow();
     // The testing window lets go of the person first.
     void DropPerson();
