@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerStorage.h"
 #include "Commons.h"
 #include "PersonChoiceHost.h"
 #include "TestFormHost.h"
@@ -14,6 +15,7 @@ class ITestingWindow;
 class IPersonChoiceWindow;
 class QLineEdit;
 class QTimer;
+struct TPersonalData;
 
 namespace Ui {
 class TMainForm;
@@ -54,7 +56,8 @@ public:
     bool SaveAnswers() override;
     // The path for the final answer file, asking the user only when the
     // answer folder cannot take it. Empty: do not save. None: the desktop
-    // folder is missing (the error has been shown).
+    // folder is missing (the error has been shown) and the user chose no
+    // other file.
     std::optional<QString> ChooseAnswerFilePath();
     QString AutoSaveFilePath() override;
     // The user's desktop folder; none after showing the error when the
@@ -113,6 +116,9 @@ private:
     void Shape1ContextPopup();
 
     SaveOutcome SaveAnswersWithOutcome();
+    std::optional<AnswerStorage::TAnswerFilePlace> ChooseAnswerFilePlace();
+    // The personal data as the fields show them.
+    TPersonalData PersonalData() const;
     void BuildTestingWindow();
     void TakeNameFromFile(QLineEdit* edit, const QString& name);
     QString AnswerFolderToOpen() const;

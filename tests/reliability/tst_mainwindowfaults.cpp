@@ -198,13 +198,17 @@ private slots:
             QVERIFY(WriteBytes(folder, "not a folder"));
         } else {
             QVERIFY(QDir().mkpath(folder));
-            // The answers of this person saved earlier, and of another one.
-            QVERIFY(WriteBytes(path, "<persons>earlier answers</persons>"));
+            // The answers of another person.
             QVERIFY(WriteBytes(folder + QStringLiteral("/Лицей2. Петров Пётр Петрович.xml"), "<persons/>"));
         }
 
         TProgram program;
         QVERIFY(program.form.CurrentPerson());
+        // The answers of this person saved earlier, with none given yet.
+        if (fault != TFault::AnswerFolderIsAFile)
+            QVERIFY(WriteBytes(
+                path,
+                AnswerFile::Contents(program.Data(), TPerson(program.form.CurrentPerson()->Position->Name))));
         QVERIFY(program.testing.isVisible());
         program.testing.AutoSaveTimerTimer();
         const QByteArray autoSaved = FileBytes(autoSave);
@@ -214,7 +218,9 @@ private slots:
         switch (fault) {
         case TFault::FullFileSystem:
             QVERIFY(FillUp(Desktop()));
-            expected << WriteFailed + path;
+            // With the cause, in Russian.
+            expected << WriteFailed + path +
+                            QStringLiteral("\rПричина: на диске не осталось свободного места.");
             break;
         case TFault::ReadOnlyFileSystem:
             QVERIFY(mount->SetReadOnly(true));
@@ -227,7 +233,9 @@ private slots:
             break;
         case TFault::AnswerFolderIsAFile:
             program.dialogs.chooseFile(folder + u'/' + AnswerFileName);
-            expected << ChosenNotWritable + folder + u'/' + AnswerFileName;
+            expected << QStringLiteral("Не удалось создать папку \"") + folder +
+                            QStringLiteral("\": на этом месте уже есть файл с таким именем")
+                     << ChosenNotWritable + folder + u'/' + AnswerFileName;
             break;
         }
         const QMap<QString, QByteArray> before = Snapshot(Desktop());
@@ -423,7 +431,7 @@ private slots:
         QCOMPARE(program.dialogs.texts(ScriptedDialogs::Kind::Question),
                  QStringList{QStringLiteral("Вы ответили на все вопросы!\rСохранить ваши ответы?")});
         QCOMPARE(program.dialogs.savePresets.size(), 1);
-        QCOMPARE(program.dialogs.texts().size(), 2);
+        QCOMPARE(program.dialogs.texts().size(), 3);
         QVERIFY(program.dialogs.allAnswersUsed());
         QVERIFY(!program.testing.isVisible());
         QCOMPARE(program.form.CurrentPerson()->Artifacts.front()->Answers.value(0), QStringLiteral("2"));
