@@ -12,7 +12,7 @@ QString ErrorText(const std::error_code& error)
     // The causes a teacher's computer meets: a full disk or quota, a
     // write-protected stick or share, a folder of someone else's, a path
     // beyond the system's limit, a folder removed or never made, a file
-    // where a folder should be.
+    // where a folder should be and the other way round.
     static const TCause causes[] = {
         {ENOSPC, u"на диске не осталось свободного места"},
 #ifdef EDQUOT
@@ -25,6 +25,7 @@ QString ErrorText(const std::error_code& error)
         {ENOENT, u"папка не найдена"},
         {ENOTDIR, u"папка не найдена"},
         {EEXIST, u"на этом месте уже есть файл с таким именем"},
+        {EISDIR, u"на этом месте уже есть папка с таким именем"},
         {EIO, u"ошибка чтения или записи на диске"},
     };
     // On Windows the system's codes are matched to these through the

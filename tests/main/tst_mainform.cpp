@@ -36,6 +36,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString lettersOnly = QStringLiteral("Вводите фамилию, имя и отчество только русскими буквами!");
@@ -274,6 +276,8 @@ private slots:
     void closingWithRequiredFieldEmpty_data();
     void closingWithRequiredFieldEmpty();
     void successfulSave();
+    void answerFolderForTheOwnerAlone_data();
+    void answerFolderForTheOwnerAlone();
     void sameNameSecondPerson_data();
     void sameNameSecondPerson();
     void saveWithUnansweredItem();
@@ -979,6 +983,38 @@ void TestMainForm::successfulSave()
     QTest::mouseClick(w.button("SaveButton"), Qt::LeftButton);
     QCOMPARE(w.dialogs.texts(), QStringList{saved});
     QCOMPARE(readFile(path), second);
+}
+
+void TestMainForm::answerFolderForTheOwnerAlone_data()
+{
+    QTest::addColumn<int>("made"); // the mode of a folder the user made; 0: none there
+    QTest::addColumn<int>("mode");
+    QTest::newRow("made by the program") << 0 << 0700;
+    QTest::newRow("made by the user, open to others") << 0755 << 0755;
+    QTest::newRow("made by the user, for a group") << 0770 << 0770;
+}
+
+// Other accounts must not list the answer folder: its file names name
+// everyone who took the test. A folder the user made stays as it is.
+void TestMainForm::answerFolderForTheOwnerAlone()
+{
+    QFETCH(int, made);
+    QFETCH(int, mode);
+    if (made) {
+        QVERIFY(QDir().mkpath(answerFolder()));
+        QVERIFY(::chmod(QFile::encodeName(answerFolder()).constData(), mode_t(made)) == 0);
+    }
+    Window w;
+    w.fillValid();
+    w.start();
+    w.form.ShowMainWindow();
+    QTest::mouseClick(w.button("SaveButton"), Qt::LeftButton);
+    QCOMPARE(w.dialogs.texts(), QStringList{saved});
+    struct stat status
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(answerFolder()).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 07777), mode);
 }
 
 void TestMainForm::sameNameSecondPerson_data()

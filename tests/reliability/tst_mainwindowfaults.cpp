@@ -355,6 +355,74 @@ private slots:
         QCOMPARE(read.Persons.front()->LastName, QStringLiteral("Иванов"));
     }
 
+    // The auto-save cannot be removed after a final save (its folder became
+    // read-only): the next start would offer a testing that is saved, so the
+    // user is told, after a few tries.
+    void autoSaveNotRemovedAfterTheSave()
+    {
+        QTemporaryDir root;
+        const QString shared = root.filePath("tmp");
+        QVERIFY(MakeSharedFolder(shared));
+        const TTemporaryFolderOverride temporaryFolder(shared);
+        const QString own = QDir::homePath() + QStringLiteral("/.local/share/attestation");
+        QVERIFY(QDir().mkpath(own));
+        TMountedFolder mount(own, 128 << 10);
+        if (!mount.Mounted())
+            QSKIP(qPrintable(mount.Reason()));
+        QVERIFY(QDir(Desktop()).removeRecursively());
+
+        TProgram program;
+        program.testing.AutoSaveTimerTimer();
+        const QString autoSave = own + QStringLiteral("/Evaluation.tmp");
+        QCOMPARE(program.form.AutoSaveFilePath(), autoSave);
+        const QByteArray autoSaved = FileBytes(autoSave);
+        QVERIFY(autoSaved.startsWith("<persons>"));
+        QVERIFY(mount.SetReadOnly(true));
+
+        QVERIFY(program.form.SaveAnswers());
+        QCOMPARE(
+            program.dialogs.texts(),
+            (QStringList{Saved, QStringLiteral("Не удалось удалить файл \"") + autoSave +
+                                    QStringLiteral("\": диск доступен только для чтения. Ваши ответы "
+                                                   "сохранены; если при следующем запуске программа "
+                                                   "предложит продолжить тестирование, ответьте «Нет».")}));
+        QVERIFY(
+            FileBytes(Desktop() + QStringLiteral("/Evaluation/") + AnswerFileName).startsWith("<persons>"));
+        QCOMPARE(FileBytes(autoSave), autoSaved);
+    }
+
+    // The program's own auto-save folder cannot be made (a file stands on
+    // its way): told once at start-up, before the resume offer, instead of
+    // every tick failing without a word on where.
+    void autoSaveFolderFailureToldAtStart()
+    {
+        QTemporaryDir root;
+        const QString shared = root.filePath("tmp");
+        QVERIFY(MakeSharedFolder(shared));
+        const TTemporaryFolderOverride temporaryFolder(shared);
+        const QString blocker = root.filePath("data");
+        QVERIFY(WriteBytes(blocker, "not a folder"));
+        struct TDataHome
+        {
+            explicit TDataHome(const QString& folder) { qputenv("XDG_DATA_HOME", QFile::encodeName(folder)); }
+            ~TDataHome()
+            {
+                if (previous.isNull())
+                    qunsetenv("XDG_DATA_HOME");
+                else
+                    qputenv("XDG_DATA_HOME", previous);
+            }
+            const QByteArray previous = qgetenv("XDG_DATA_HOME");
+        } dataHome(blocker + QStringLiteral("/share"));
+
+        TNextStart start;
+        start.form.OfferResume();
+        QCOMPARE(start.dialogs.texts(), QStringList{QStringLiteral("Не удалось создать папку \"") + blocker +
+                                                    QStringLiteral("\": на этом месте уже есть файл с таким "
+                                                                   "именем")});
+        QCOMPARE(FileBytes(blocker), QByteArray("not a folder"));
+    }
+
     // A private temporary folder in memory (a tmpfs, emptied by a reboot)
     // sends the auto-save to the user's own data folder. A tick that meets
     // that folder full shows the failure, keeps the last auto-save as it was

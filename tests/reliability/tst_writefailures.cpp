@@ -23,6 +23,7 @@ enum class TFault
     FolderVanished,
     TargetIsFolder,
     ParentIsFile,
+    NameTooLong,
     ReadOnlyFolder,
     FullFileSystem,
     FullFileSystemAutoSave,
@@ -46,16 +47,24 @@ private slots:
     void failedWriteKeepsEverything_data()
     {
         QTest::addColumn<TFault>("fault");
-        QTest::newRow("answer folder vanished after the probe") << TFault::FolderVanished;
-        QTest::newRow("target is a folder") << TFault::TargetIsFolder;
-        QTest::newRow("parent path is an answer file") << TFault::ParentIsFile;
-        QTest::newRow("read-only file system") << TFault::ReadOnlyFolder;
-        QTest::newRow("full file system") << TFault::FullFileSystem;
-        QTest::newRow("auto-save on a full file system") << TFault::FullFileSystemAutoSave;
+        // What the user is told of it, in Russian (not the system's English).
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("answer folder vanished after the probe")
+            << TFault::FolderVanished << "папка не найдена";
+        QTest::newRow("target is a folder")
+            << TFault::TargetIsFolder << "на этом месте уже есть папка с таким именем";
+        QTest::newRow("parent path is an answer file") << TFault::ParentIsFile << "папка не найдена";
+        QTest::newRow("name too long") << TFault::NameTooLong << "слишком длинный путь или имя файла";
+        QTest::newRow("read-only file system") << TFault::ReadOnlyFolder << "диск доступен только для чтения";
+        QTest::newRow("full file system")
+            << TFault::FullFileSystem << "на диске не осталось свободного места";
+        QTest::newRow("auto-save on a full file system")
+            << TFault::FullFileSystemAutoSave << "на диске не осталось свободного места";
     }
     void failedWriteKeepsEverything()
     {
         QFETCH(TFault, fault);
+        QFETCH(QString, cause);
         QTemporaryDir root;
         QVERIFY(root.isValid());
         QDir dir(root.path());
@@ -103,6 +112,9 @@ private slots:
         case TFault::ParentIsFile:
             target = earlier + "/Школа1. Сидоров Пётр Ильич.xml";
             break;
+        case TFault::NameTooLong:
+            target = dir.filePath("Desktop/Evaluation/" + QString(200, QChar(0x044F)) + ".xml");
+            break;
         case TFault::ReadOnlyFolder:
             if (!mountSmall("Desktop/Mounted", 1 << 20))
                 QSKIP(qPrintable(mount->Reason()));
@@ -134,6 +146,8 @@ private slots:
         qInfo("%s", qPrintable(result.ErrorDescription));
         QVERIFY2(result.ErrorDescription.contains(QDir::toNativeSeparators(target)),
                  qPrintable(result.ErrorDescription));
+        QCOMPARE(result.Cause, cause);
+        QVERIFY(result.ErrorDescription.endsWith(": " + cause));
         const QMap<QString, QByteArray> after = Snapshot(root.path());
         QCOMPARE(after.keys(), before.keys()); // nothing added, nothing removed
         for (auto entry = before.cbegin(); entry != before.cend(); ++entry)
