@@ -22,6 +22,48 @@ const QColor Maroon(128, 0, 0);
 const QColor TitleBlue(31, 59, 99);
 const QSize DesignedSize(573, 369);
 
+// Swallows the repeats and the release of the key that was pressed on the
+// splash. Held a little longer than the system's repeat delay, that key
+// would repeat into whatever has the focus once the splash is gone: Space
+// into «Фамилия», or onto the answer of the resume question.
+class THeldKeyGuard : public QObject
+{
+public:
+    explicit THeldKeyGuard(int heldKey) : key(heldKey)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~THeldKeyGuard() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (done ||
+            (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride))
+            return false;
+        const auto* pressed = static_cast<const QKeyEvent*>(event);
+        const bool heldOne = pressed->key() == key;
+        if (heldOne && pressed->isAutoRepeat())
+            return true;
+        // The key let go (that release swallowed too), or a new key
+        // pressed: it is over.
+        if ((heldOne && type == QEvent::KeyRelease) || type == QEvent::KeyPress) {
+            done = true;
+            return heldOne && type == QEvent::KeyRelease;
+        }
+        return false;
+    }
+
+private:
+    int key;
+    bool done = false;
+};
+
 void setTextColour(QWidget& widget, const QColor& colour)
 {
     QPalette palette = widget.palette();
@@ -142,14 +184,16 @@ void TAboutForm::SymbolClick()
     host->ShowMainWindow();
 }
 
-void TAboutForm::FormKeyDown()
+void TAboutForm::FormKeyDown(int key)
 {
+    if (!handedOver)
+        heldKeyGuard = std::make_unique<THeldKeyGuard>(key);
     SymbolClick();
 }
 
-void TAboutForm::keyPressEvent(QKeyEvent*)
+void TAboutForm::keyPressEvent(QKeyEvent* event)
 {
-    FormKeyDown();
+    FormKeyDown(event->key());
 }
 
 void TAboutForm::closeEvent(QCloseEvent* event)
@@ -160,7 +204,7 @@ void TAboutForm::closeEvent(QCloseEvent* event)
 bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        FormKeyDown();
+        FormKeyDown(static_cast<QKeyEvent*>(event)->key());
         return true;
     }
     if (watched == ui->Symbol && event->type() == QEvent::MouseButtonRelease) {

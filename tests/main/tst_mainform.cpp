@@ -1951,12 +1951,21 @@ void TestMainForm::formResize()
 
     w.form.showNormal();
     QVERIFY(!(w.form.windowState() & Qt::WindowMaximized));
-    QCOMPARE(w.form.minimumSize(), w.form.maximumSize());
+    // One size, and still free to grow: a window manager offers to
+    // maximise only a window whose maximum is above its minimum
+    // (tests/look/restored-window.sh checks that under openbox).
+    QCOMPARE(w.form.minimumSize(), w.form.size());
+    QCOMPARE(w.form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QVERIFY(w.form.width() <= w.form.screen()->availableGeometry().width());
+    const QSize restored = w.form.size();
     if (w.form.screen()->availableGeometry().width() >= 873)
-        QCOMPARE(w.form.size(), QSize(873, 329));
+        QCOMPARE(restored, QSize(873, 329));
     QCOMPARE(area->geometry(), w.form.rect());
     CheckPanelPlace(*area, *panel);
+    // A border dragged wider is undone.
+    w.form.resize(restored + QSize(120, 80));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.form.size(), restored);
 }
 
 void TestMainForm::fitsTheScreen()
