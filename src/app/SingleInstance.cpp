@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -75,6 +76,10 @@ SingleInstance::Start SingleInstance::Claim()
     if (lock.tryLock(0))
         return Start::First;
     if (lock.error() != QLockFile::LockFailedError)
+        return Start::First;
+    // A folder where the lock file belongs can never be locked, by this
+    // copy or any other: it guards nothing either.
+    if (QFileInfo(LockPath()).isDir())
         return Start::First;
     return AskToRaise() ? Start::OtherCopyRaised : Start::OtherCopyUnreachable;
 }

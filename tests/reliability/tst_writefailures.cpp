@@ -165,6 +165,54 @@ private slots:
         QCOMPARE(FileBytes(target), AnswerFile::Contents(testing.Data(), testing.Person()));
     }
 
+    // A user who keeps the file elsewhere and links it in its place keeps
+    // the link: the file it points to gets the new bytes, written beside
+    // that file.
+    void aLinkedFileKeepsItsLink_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("links"); // in a chain
+        QTest::addColumn<bool>("targetThere");
+        QTest::newRow("auto-save") << "Evaluation.tmp" << 1 << true;
+        QTest::newRow("answer file") << "МОУСОШ5. Иванова Мария Петровна.xml" << 1 << true;
+        QTest::newRow("two links in a chain") << "Evaluation.tmp" << 2 << true;
+        QTest::newRow("link to a file not made yet") << "Evaluation.tmp" << 1 << false;
+    }
+    void aLinkedFileKeepsItsLink()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, links);
+        QFETCH(bool, targetThere);
+        QTemporaryDir root;
+        const QDir dir(root.path());
+        QVERIFY(dir.mkpath("linked") && dir.mkpath("kept"));
+        const QString target = dir.filePath("kept/answers");
+        if (targetThere)
+            QVERIFY(WriteBytes(target, "<persons>earlier</persons>"));
+        QString pointsTo = target;
+        for (int i = links; i > 1; --i) {
+            const QString between = dir.filePath(QStringLiteral("kept/link%1").arg(i));
+            QVERIFY(QFile::link(pointsTo, between));
+            pointsTo = between;
+        }
+        const QString link = dir.filePath("linked/" + name);
+        QVERIFY(QFile::link(pointsTo, link));
+
+        TFullTesting testing;
+        testing.SetState(5);
+        QVERIFY(AnswerFile::Write(link, testing.Data(), testing.Person()));
+
+        QCOMPARE(QFileInfo(link).symLinkTarget(), pointsTo);
+        QCOMPARE(FileBytes(target), AnswerFile::Contents(testing.Data(), testing.Person()));
+        QCOMPARE(Entries(dir.filePath("linked")), QStringList{name});
+        QStringList kept{"answers"};
+        for (int i = 2; i <= links; ++i)
+            kept << QStringLiteral("link%1").arg(i);
+        kept.sort();
+        QCOMPARE(Entries(dir.filePath("kept")), kept);
+        QCOMPARE(ModeOf(target) & 0777, mode_t(0600));
+    }
+
     // What a killed write left beside the file is removed by the next
     // write of that file; anything else is the user's and stays, also names
     // that look like temporary files of other programs.
