@@ -14,7 +14,7 @@ g++-mingw-w64-x86-64 desktop-file-utils appstream lintian dpkg-dev file xvfb xau
 openbox wmctrl"
 for group in "$@"; do
     case "$group" in
-    bench) packages="$packages libxml2-utils xvfb xdotool x11-utils time" ;;
+    bench) packages="$packages libxml2-utils xvfb xdotool x11-utils time dbus-daemon" ;;
     fuzz) packages="$packages clang libclang-rt-dev" ;;
     lint) packages="$packages clang-format clang-tidy" ;;
     shots) packages="$packages imagemagick x11-xkb-utils" ;;

@@ -64,7 +64,11 @@ public:
     // system gives none.
     std::optional<QString> DesktopFolder();
     // Writes the current person with the personal data as the fields show it.
-    WriteResult WriteAnswerFile(const QString& path) override;
+    WriteResult WriteAnswerFile(const QString& path);
+    QByteArray AutoSaveContents() override;
+    DurableWrite AutoSaveWriter() override;
+    // The personal data as the fields show it.
+    TPersonalData PersonalData() const;
     enum class ReadOutcome
     {
         Refused,
@@ -117,9 +121,9 @@ private:
 
     SaveOutcome SaveAnswersWithOutcome();
     std::optional<AnswerStorage::TAnswerFilePlace> ChooseAnswerFilePlace();
-    // The personal data as the fields show them.
-    TPersonalData PersonalData() const;
     void BuildTestingWindow();
+    // The testing window lets go of the person first.
+    void DropPerson();
     void TakeNameFromFile(QLineEdit* edit, const QString& name);
     QString AnswerFolderToOpen() const;
     void EnterStartMode();
@@ -134,7 +138,9 @@ private:
 
     // The person of the testing under way, shared with the testing window
     // built for it.
-    std::shared_ptr<TPerson> currentPerson;
+    // The one owner of the person; the testing window borrows it between
+    // BuildForPerson and DestroyBuild.
+    std::unique_ptr<TPerson> currentPerson;
     // A resume under way: the person it takes, at once or later from the
     // person choice, resumes the testing with "Сброс" shown.
     bool resuming = false;

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QProcess>
 #include <QtTest>
 
@@ -60,6 +59,11 @@ QStringList filesOfTheUser()
     }
     files.sort();
     return files;
+}
+
+InstanceLock::TNativePath lockPath()
+{
+    return QFile::encodeName(SingleInstance::LockPath()).toStdString();
 }
 
 void start(QProcess& program)
@@ -137,8 +141,8 @@ private slots:
     void aCopyThatDoesNotAnswerIsNamedAndThisOneEnds()
     {
         // Another copy of the user's holds the lock but does not listen.
-        QLockFile held(SingleInstance::LockPath());
-        QVERIFY(held.tryLock(0));
+        InstanceLock::TLock held;
+        QCOMPARE(held.Take(lockPath()), InstanceLock::TResult::Taken);
         ScriptedDialogs dialogs;
         SingleInstance guard([] { return QStringLiteral("AboutForm"); }, 0);
         QVERIFY(!GoesOnAsTheOnlyCopy(guard));
@@ -149,8 +153,8 @@ private slots:
     // busy beyond the patience) is named the same way.
     void aCopyThatConnectsButNeverAnswersIsNamed()
     {
-        QLockFile held(SingleInstance::LockPath());
-        QVERIFY(held.tryLock(0));
+        InstanceLock::TLock held;
+        QCOMPARE(held.Take(lockPath()), InstanceLock::TResult::Taken);
         QLocalServer silent;
         QLocalServer::removeServer(SingleInstance::ServerName());
         QVERIFY(silent.listen(SingleInstance::ServerName()));
@@ -165,6 +169,8 @@ private slots:
     // program starts.
     void aFolderAtTheLockPathDoesNotStopTheStart()
     {
+        // The lock file an earlier copy left goes first; no copy runs.
+        QFile::remove(SingleInstance::LockPath());
         QVERIFY(QDir().mkpath(SingleInstance::LockPath() + QStringLiteral("/inside")));
         ScriptedDialogs dialogs;
         SingleInstance guard([] { return QString(); }, 0);
@@ -180,8 +186,8 @@ private slots:
         QVERIFY(GoesOnAsTheOnlyCopy(guard));
         QVERIFY(dialogs.shown().isEmpty());
         // A second guard in the same account now finds the lock taken.
-        QLockFile other(SingleInstance::LockPath());
-        QVERIFY(!other.tryLock(0));
+        InstanceLock::TLock other;
+        QCOMPARE(other.Take(lockPath()), InstanceLock::TResult::HeldByOther);
     }
 
     void theFirstCopyAnswersOnlyOnceToldTo()
