@@ -69,7 +69,7 @@ std::optional<QString> OwnAutoSaveFolder()
 // is the program's, so unlike the answer folder it is closed again.
 WriteResult CreatePrivateFolder(const QString& folder)
 {
-    if (const WriteResult made = MakeFolders(folder); !made)
+    if (WriteResult made = MakeFolders(folder); !made)
         return made;
     if (!FileSync::IsPrivateFolder(NativePath(folder)) && !QFile::setPermissions(folder, OwnerOnly))
         return WriteResult::Failure(
@@ -179,7 +179,7 @@ TAnswerFilePlace PlaceAnswerFile(const QString& folder, const TPersonalData& dat
 
 QString SaveDialogFolder()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && !QDir::isRelativePath(documents) && QFileInfo(documents).isDir())
         return documents;
     return QDir::homePath();

@@ -77,7 +77,7 @@ QString answerFolder()
 // for the test, or the home folder.
 QString documents()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || QDir::isRelativePath(folder) || !QDir().mkpath(folder))
         return QDir::homePath();
     return folder;
@@ -1072,10 +1072,10 @@ void TestMainForm::sameNameSecondPerson()
         w.form.ShowMainWindow();
         w.answerEverything();
         w.form.CurrentPerson()->Artifacts.front()->Answers[0] = firstAnswer;
-        const QByteArray contents = AnswerFile::Contents({QStringLiteral("Мария"), QStringLiteral("Иванова"),
-                                                          QStringLiteral("Ивановна"), school, schoolCode,
-                                                          w.combo("CategoryComboBox")->currentText()},
-                                                         *w.form.CurrentPerson());
+        QByteArray contents = AnswerFile::Contents({QStringLiteral("Мария"), QStringLiteral("Иванова"),
+                                                    QStringLiteral("Ивановна"), school, schoolCode,
+                                                    w.combo("CategoryComboBox")->currentText()},
+                                                   *w.form.CurrentPerson());
         QTest::mouseClick(w.button("SaveButton"), Qt::LeftButton);
         return contents;
     };
