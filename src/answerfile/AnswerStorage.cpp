@@ -71,11 +71,17 @@ WriteResult CreatePrivateFolder(const QString& folder)
 {
     if (WriteResult made = MakeFolders(folder); !made)
         return made;
+#ifdef Q_OS_WIN
+    // The folder has the access rights of the user's profile, which are the
+    // user's own; permission bits mean nothing there.
+    return WriteResult::Success();
+#else
     if (!FileSync::IsPrivateFolder(NativePath(folder)) && !QFile::setPermissions(folder, OwnerOnly))
         return WriteResult::Failure(
             QStringLiteral("Папка \"%1\" доступна другим пользователям, и закрыть доступ к ней не удалось")
                 .arg(QDir::toNativeSeparators(folder)));
     return WriteResult::Success();
+#endif
 }
 
 // Whether the file at path holds exactly one person, and that is the one
