@@ -131,6 +131,36 @@ QPixmap LampPicture(qreal devicePixelRatio)
     return picture;
 }
 
+// The hint of the lamp, for those who reach it with the Tab key: shown
+// once the focus change is over, which would hide it at once, and hidden
+// when the focus leaves.
+class LampHint : public QObject
+{
+public:
+    explicit LampHint(QLabel* lamp) : QObject(lamp), Lamp(lamp) { lamp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+                QTimer::singleShot(0, Lamp, [lamp = Lamp] {
+                    if (lamp->hasFocus() && !lamp->toolTip().isEmpty())
+                        QToolTip::showText(lamp->mapToGlobal(QPoint(lamp->width(), 0)), lamp->toolTip(),
+                                           lamp);
+                });
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            QToolTip::hideText();
+        }
+        return false;
+    }
+
+private:
+    QLabel* Lamp;
+};
+
 } // namespace
 
 TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
@@ -161,6 +191,7 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     ui->TestGroupsControl->tabBar()->setAccessibleName(ui->TestGroupsControl->accessibleName());
     ui->HintImage->setPixmap(LampPicture(devicePixelRatioF()));
     ui->HintImage->setToolTipDuration(HintHidePauseMs);
+    new LampHint(ui->HintImage);
     ui->HintImage->hide();
 
     AutoSave = new AutoSaveSchedule([this] { return TakeAutoSave(); }, Host.AutoSaveWriter(), this);
@@ -778,23 +809,6 @@ bool TTestForm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if (HandleWindowKey(watched, static_cast<QKeyEvent*>(event)))
             return true;
-        break;
-    case QEvent::FocusIn:
-        // The hint of the lamp, for those who reach it with the Tab key;
-        // shown once the focus change is over, which would hide it at once.
-        if (watched == ui->HintImage &&
-            (static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason ||
-             static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason)) {
-            QLabel* lamp = ui->HintImage;
-            QTimer::singleShot(0, lamp, [lamp] {
-                if (lamp->hasFocus() && !lamp->toolTip().isEmpty())
-                    QToolTip::showText(lamp->mapToGlobal(QPoint(lamp->width(), 0)), lamp->toolTip(), lamp);
-            });
-        }
-        break;
-    case QEvent::FocusOut:
-        if (watched == ui->HintImage)
-            QToolTip::hideText();
         break;
     default:
         break;

@@ -81,12 +81,13 @@ public:
     static constexpr int RestoredHeight = 700;
 
 public slots:
-    // The tick of AutoSaveTimer: has the main window write the answer
-    // records as they stand to the auto-save file. Public so that a test can
-    // tick without waiting a minute.
+    // The tick of AutoSaveTimer: hands the answer records as they stand to
+    // the auto-save's worker, which writes them in the background. Public
+    // so that a test can tick without waiting a minute.
     void AutoSaveTimerTimer();
-    // The end of the wait after a changed answer: writes the auto-save if a
-    // move stored a change since the last write. Public for the same reason.
+    // The end of the wait after a changed answer: hands the auto-save over
+    // if a move stored a change since the last write. Public for the same
+    // reason.
     void FlushPendingAutoSave();
 
 protected:
