@@ -1,10 +1,11 @@
 #!/bin/sh
-# The resume question as a window manager closes it: started on an X server
-# of its own under openbox with an interrupted testing left behind, the
+# The hand-over and the resume question as a window manager and a real
+# keyboard meet them, on an X server of its own under openbox: Space held on
+# the splash reaches no field; with an interrupted testing left behind, the
 # question is closed by Escape, by Alt+F4 or by the window manager's close
-# (the close box); each time the interrupted testing stays, byte for byte,
-# and the main window opens empty.
-#   resume-question.sh <program>      (run through xvfb-run, in a fresh HOME)
+# (the close box), and each time the interrupted testing stays, byte for
+# byte, and the main window opens empty.
+#   hand-over.sh <program>      (run through xvfb-run, in a fresh HOME)
 set -u
 program=$1
 pid=""
@@ -26,6 +27,27 @@ until_true() {
 openbox >/dev/null 2>&1 &
 wm=$!
 until_true 'wmctrl -m' || fail "openbox did not start"
+title="Аттестация педагогических работников"
+
+# Space held on the splash past the keyboard's repeat delay hands over once;
+# its repeats never reach «Фамилия», so no letter-check message comes.
+"$program" &
+pid=$!
+until_true 'xdotool search --onlyvisible --pid $pid' || fail "no window of the program came on screen"
+splash=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
+xdotool keydown space
+sleep 1.5
+xdotool keyup space
+until_true '[ "$(wmctrl -l | grep -c "$title")" -ge 1 ] && ! xdotool search --onlyvisible --pid $pid | grep -qx "$splash"' ||
+    fail "held Space: the main window did not come"
+sleep 0.5
+for id in $(xdotool search --onlyvisible --pid "$pid"); do
+    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q DIALOG && fail "held Space: a message box came (the key reached a field)"
+done
+kill "$pid"
+wait "$pid" 2>/dev/null
+pid=""
+echo "held Space: handed over once, no field reached"
 
 # A temporary folder that others may write to keeps the auto-save in the
 # program's own folder, where this script plants it.
@@ -38,7 +60,6 @@ printf '%s\r\n' '<persons>' '<person><name><first>Мария</first><last>Ива
     '<position>Учитель</position><organization code="11">Школа1</organization><category>Первая</category>' \
     '<artifacts/></person>' '</persons>' >"$autosave"
 before=$(sha256sum <"$autosave")
-title="Аттестация педагогических работников"
 
 for way in escape alt-f4 close-box; do
     "$program" &
