@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -25,12 +26,21 @@ const QSize DesignedSize(573, 369);
 // Swallows the repeats and the release of the key that was pressed on the
 // splash. Held a little longer than the system's repeat delay, that key
 // would repeat into whatever has the focus once the splash is gone: Space
-// into «Фамилия», or onto the answer of the resume question.
+// into «Фамилия», or onto the answer of the resume question. A program busy
+// with the hand-over may not see a repeat's release and press together and
+// take them for a real release and a new press, so a release counts as the
+// last only when no event of the key follows it for a while; any other key
+// pressed ends it at once.
 class THeldKeyGuard : public QObject
 {
 public:
     explicit THeldKeyGuard(int heldKey) : key(heldKey)
     {
+        // Longer than the pause between two repeats (about 40 ms).
+        constexpr int SettleMs = 150;
+        settle.setSingleShot(true);
+        settle.setInterval(SettleMs);
+        connect(&settle, &QTimer::timeout, this, [this] { done = true; });
         QCoreApplication::instance()->installEventFilter(this);
     }
     ~THeldKeyGuard() override
@@ -47,21 +57,24 @@ protected:
             (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride))
             return false;
         const auto* pressed = static_cast<const QKeyEvent*>(event);
-        const bool heldOne = pressed->key() == key;
-        if (heldOne && pressed->isAutoRepeat())
-            return true;
-        // The key let go (that release swallowed too), or a new key
-        // pressed: it is over.
-        if ((heldOne && type == QEvent::KeyRelease) || type == QEvent::KeyPress) {
-            done = true;
-            return heldOne && type == QEvent::KeyRelease;
+        if (pressed->key() != key) {
+            if (type == QEvent::KeyPress) {
+                done = true;
+                settle.stop();
+            }
+            return false;
         }
-        return false;
+        if (type == QEvent::KeyRelease)
+            settle.start();
+        else
+            settle.stop();
+        return true;
     }
 
 private:
     int key;
     bool done = false;
+    QTimer settle;
 };
 
 void setTextColour(QWidget& widget, const QColor& colour)

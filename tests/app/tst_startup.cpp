@@ -165,14 +165,20 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Space") << int(Qt::Key_Space) << " ";
-        QTest::newRow("a letter") << int(Qt::Key_Z) << "я";
-        QTest::newRow("Shift") << int(Qt::Key_Shift) << "";
+        // Whether the repeats come marked as such; a program busy with the
+        // hand-over may see a repeat's release and press apart and take
+        // them for a real release and a new press.
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("Space") << int(Qt::Key_Space) << " " << true;
+        QTest::newRow("Space, repeats taken for new presses") << int(Qt::Key_Space) << " " << false;
+        QTest::newRow("a letter") << int(Qt::Key_Z) << "я" << true;
+        QTest::newRow("Shift") << int(Qt::Key_Shift) << "" << true;
     }
     void theKeyThatHandsOverReachesNoField()
     {
         QFETCH(int, key);
         QFETCH(QString, text);
+        QFETCH(bool, marked);
         const auto send = [](QWidget* to, QEvent::Type type, int code, const QString& typed, bool repeat) {
             QKeyEvent event(type, code, Qt::NoModifier, typed, repeat);
             QApplication::sendEvent(to, &event);
@@ -184,9 +190,9 @@ private slots:
         // The system's repeats while the key is held, then its release, all
         // at the field that now has the focus.
         for (int i = 0; i < 3; ++i) {
-            send(last, QEvent::ShortcutOverride, key, text, true);
-            send(last, QEvent::KeyPress, key, text, true);
-            send(last, QEvent::KeyRelease, key, text, true);
+            send(last, QEvent::KeyRelease, key, text, marked);
+            send(last, QEvent::ShortcutOverride, key, text, marked);
+            send(last, QEvent::KeyPress, key, text, marked);
         }
         send(last, QEvent::KeyRelease, key, text, false);
         QCOMPARE(last->text(), QString());
