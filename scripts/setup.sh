@@ -17,7 +17,7 @@ for group in "$@"; do
     bench) packages="$packages libxml2-utils xvfb xdotool x11-utils time dbus-daemon" ;;
     fuzz) packages="$packages clang libclang-rt-dev" ;;
     lint) packages="$packages clang-format clang-tidy" ;;
-    shots) packages="$packages imagemagick x11-xkb-utils" ;;
+    shots) packages="$packages imagemagick x11-xkb-utils openbox" ;;
     *) echo "setup.sh: unknown package group '$group'" >&2; exit 2 ;;
     esac
 done

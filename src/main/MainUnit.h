@@ -118,6 +118,11 @@ private:
     void ResetButtonClick(QObject* sender);
     void InitialHintTimerTimer();
     void Shape1ContextPopup();
+    // Puts the start balloon beside the lamp, off the field being typed
+    // into (BalloonPlace).
+    void PlaceInitialHint();
+    // Draws the panel at the program's zoom level.
+    void ApplyZoom();
 
     SaveOutcome SaveAnswersWithOutcome();
     std::optional<AnswerStorage::TAnswerFilePlace> ChooseAnswerFilePlace();
@@ -131,6 +136,7 @@ private:
     QString BuildTipHint() const;
 
     std::unique_ptr<Ui::TMainForm> ui;
+    QMetaObject::Connection balloonFollowsFocus;
     QTimer* InitialHintTimer = nullptr;
 
     ITestingWindow* testingWindow = nullptr;

@@ -3,10 +3,13 @@
 
 #include "AutoSaveSchedule.h"
 #include "Dialogs.h"
+#include "FrameFit.h"
+#include "FrameSight.h"
 #include "Pictures.h"
 #include "TestBaseFrame.h"
 #include "TestFrames.h"
 #include "WindowLook.h"
+#include "Zoom.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -212,6 +215,12 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     // that opened the window are held back from the answers.
     WatchWidgets(this);
 
+    // The answer in sight on any screen, at any zoom.
+    Sight = new TFrameSight(this);
+    connect(Sight, &TFrameSight::AreaResized, this, &TTestForm::FrameAreaResized);
+    InstallZoomKeys(this);
+    connect(&WindowZoom(), &TZoom::Changed, this, &TTestForm::ZoomChanged);
+
     ApplyWindowState(this, RestoredSize());
     UpdateNextButton();
 }
@@ -266,6 +275,10 @@ void TTestForm::BuildForPerson(TPerson* person)
     CurrentGroup = -1;
     CurrentTest = -1;
     CurrentItem = -1;
+    QVector<QScrollArea*> areas;
+    for (const GroupPage& page : std::as_const(Pages))
+        areas << page.Area;
+    Sight->Watch(areas);
     if (!stopped)
         Navigate(0, 0, 0);
     UpdateNextButton();
@@ -483,10 +496,10 @@ void TTestForm::MoveTo(int group, int test, int item, bool keepFocus)
                 MarkItem(items, number - 1, Places.IsAnswered({group, test, number - 1}));
             }
         }
-        if (page.Area)
-            page.Area->widget()->resize(target->size());
         target->show();
     }
+    // Once the tab is shown: its area has the size to fit the frame to.
+    FitFrame(group, target);
     // A new item is read from its top.
     if (page.Area) {
         page.Area->horizontalScrollBar()->setValue(0);
@@ -514,6 +527,47 @@ void TTestForm::MoveTo(int group, int test, int item, bool keepFocus)
     UpdateProgress();
     if (!keepFocus)
         target->FocusAnswer();
+    Sight->OpenItem(Pages.value(group).Area, target);
+}
+
+void TTestForm::FitFrame(int group, TTestFrame* frame)
+{
+    QScrollArea* area = Pages.value(group).Area;
+    if (!area)
+        return;
+    // The room the area shows, less a scroll bar along its side where the
+    // frame is taller than the area, and along its bottom where it is
+    // wider.
+    const QSize room = area->maximumViewportSize();
+    const qreal zoom = WindowZoom().Factor();
+    LayOutFrame(frame, zoom, room.width(), room.height());
+    if (frame->height() > room.height()) {
+        const int across = room.width() - area->verticalScrollBar()->sizeHint().width();
+        LayOutFrame(frame, zoom, across, room.height());
+        if (frame->width() > across)
+            LayOutFrame(frame, zoom, across,
+                        room.height() - area->horizontalScrollBar()->sizeHint().height());
+    }
+    area->widget()->resize(frame->size());
+}
+
+void TTestForm::FrameAreaResized(QScrollArea* area)
+{
+    if (!HasCurrentPlace() || area != Pages.value(CurrentGroup).Area)
+        return;
+    TTestFrame* shown = FrameAt(CurrentGroup, CurrentTest);
+    FitFrame(CurrentGroup, shown);
+    Sight->OpenItem(area, shown);
+}
+
+void TTestForm::ZoomChanged()
+{
+    FormResize();
+    if (!HasCurrentPlace())
+        return;
+    TTestFrame* shown = FrameAt(CurrentGroup, CurrentTest);
+    FitFrame(CurrentGroup, shown);
+    Sight->Reveal(QApplication::focusWidget());
 }
 
 void TTestForm::MarkItem(QComboBox* items, int item, bool answered) const
@@ -767,6 +821,7 @@ bool TTestForm::HandleWindowKey(QObject* watched, QKeyEvent* event)
         TTestFrame* shown = FrameAt(CurrentGroup, CurrentTest);
         if (shown && HasCurrentPlace() && shown->ChooseOption(key - Qt::Key_0)) {
             SelectorKeyTarget = nullptr;
+            Sight->Reveal(QApplication::focusWidget());
             return true;
         }
     }
@@ -894,8 +949,13 @@ void TTestForm::FormResize()
     // The designed panel wherever it fits (the restored window is one pixel
     // narrower than it by design). A smaller client area gets a panel of its
     // own size: the buttons stay at its bottom and the frames scroll.
-    const int panelWidth = width() < RestoredWidth ? std::max(width(), 0) : PanelWidth;
-    const int panelHeight = height() < RestoredHeight ? std::max(height(), 0) : PanelHeight;
+    // A zoomed frame widens the panel by as much as it grows, where the
+    // window has room for that.
+    const QSize grown = ZoomedPanelGrowth(WindowZoom().Factor());
+    const int panelWidth =
+        width() < RestoredWidth + grown.width() ? std::max(width(), 0) : PanelWidth + grown.width();
+    const int panelHeight =
+        height() < RestoredHeight + grown.height() ? std::max(height(), 0) : PanelHeight + grown.height();
     // Integer division truncates toward zero.
     ui->FormPanel->setGeometry((width() - panelWidth) / 2, (height() - panelHeight) / 2, panelWidth,
                                panelHeight);

@@ -18,6 +18,7 @@
 class QComboBox;
 class QLabel;
 class QScrollArea;
+class TFrameSight;
 class TTestFrame;
 
 namespace Ui {
@@ -155,6 +156,10 @@ private:
     void MoveTo(int group, int test, int item, bool keepFocus);
     // True when the user's pick came from the keys on that very selector.
     bool PickedWithKeysOn(QObject* selector);
+    // Lays the frame out for the zoom and the room of the group's area.
+    void FitFrame(int group, TTestFrame* frame);
+    void FrameAreaResized(QScrollArea* area);
+    void ZoomChanged();
     bool IsSelector(const QWidget* widget) const;
 
     // What the auto-save writes now; nothing without a person.
@@ -188,4 +193,5 @@ private:
     // The selector that received the last key press, until a move uses it
     // or another key or click arrives.
     QObject* SelectorKeyTarget = nullptr;
+    TFrameSight* Sight = nullptr;
 };
