@@ -68,7 +68,8 @@ public:
     Reply AskYesNoOr(const QString&, const QString&) override { return Reply::No; }
     void ShowError(const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
     QString GetOpenFileName(const QString&, const QString&) override { return QString(); }
-    QString GetSaveFileName(const QString&, const QString&) override { return QString(); }
+    TAnswer Ask(const QString&, const QString&, TChoices) override { return TAnswer::Cancel; }
+    QString GetSaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
     void ShowReceipt(const QString& text, const QString&, const QString&) override { ShowMessage(text); }
 };
 

@@ -526,7 +526,7 @@ private slots:
                  QStringLiteral("Необходимо ответить на все вопросы!\rВы не ответили на вопрос №2 "
                                 "теста \"Тест Б\"") +
                      ContinueQuestion);
-        QCOMPARE(shown[0].informative, QStringLiteral("Обзор ответов"));
+        QCOMPARE(dialogs->otherButtons, QStringList{QStringLiteral("Обзор ответов")});
         QCOMPARE(form->isVisible(), stays);
         QCOMPARE(place(), placeAfter);
         QCOMPARE(form->review() != nullptr && form->review()->isVisible(), reviewOpen);

@@ -52,6 +52,9 @@ void ScriptedDialogs::clear()
     seen = 0;
     savePresets.clear();
     receiptFolders.clear();
+    otherButtons.clear();
+    saveStartFolders.clear();
+    askedChoices.clear();
     openStartFolders.clear();
     questionAnswers.clear();
     fileAnswers.clear();
@@ -69,11 +72,11 @@ void ScriptedDialogs::ShowMessage(const QString& text)
     record(Kind::Message, text);
 }
 
-ScriptedDialogs::Reply ScriptedDialogs::nextAnswer(const QString& question)
+ScriptedDialogs::Scripted ScriptedDialogs::nextAnswer(const QString& question)
 {
     if (questionAnswers.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("Unexpected question: ") + question), __FILE__, __LINE__);
-        return Reply::No;
+        return Scripted::Cancel;
     }
     return questionAnswers.dequeue();
 }
@@ -81,19 +84,49 @@ ScriptedDialogs::Reply ScriptedDialogs::nextAnswer(const QString& question)
 bool ScriptedDialogs::AskYesNo(const QString& question)
 {
     record(Kind::Question, question);
-    const Reply reply = nextAnswer(question);
-    if (reply == Reply::Other) {
+    const Scripted answer = nextAnswer(question);
+    if (answer == Scripted::Other)
         QTest::qFail(qPrintable(QStringLiteral("A third button scripted for a Yes/No question: ") + question),
                      __FILE__, __LINE__);
-        return false;
-    }
-    return reply == Reply::Yes;
+    return answer == Scripted::Yes;
 }
 
 ScriptedDialogs::Reply ScriptedDialogs::AskYesNoOr(const QString& question, const QString& otherButton)
 {
-    record(Kind::Question, question, otherButton);
-    return nextAnswer(question);
+    record(Kind::Question, question);
+    otherButtons << otherButton;
+    switch (nextAnswer(question)) {
+    case Scripted::Yes:
+        return Reply::Yes;
+    case Scripted::Other:
+        return Reply::Other;
+    case Scripted::No:
+    case Scripted::Cancel:
+        break;
+    }
+    // Its box takes closing as No.
+    return Reply::No;
+}
+
+ScriptedDialogs::TAnswer ScriptedDialogs::Ask(const QString& question, const QString& informativeText,
+                                              TChoices choices)
+{
+    record(Kind::Question, question, informativeText);
+    askedChoices << choices;
+    switch (nextAnswer(question)) {
+    case Scripted::Yes:
+        return TAnswer::Yes;
+    case Scripted::No:
+        return TAnswer::No;
+    case Scripted::Cancel:
+        break;
+    case Scripted::Other:
+        QTest::qFail(
+            qPrintable(QStringLiteral("A third button scripted for a question without one: ") + question),
+            __FILE__, __LINE__);
+        break;
+    }
+    return TAnswer::Cancel;
 }
 
 void ScriptedDialogs::ShowError(const QString& text)
@@ -112,10 +145,12 @@ QString ScriptedDialogs::GetOpenFileName(const QString& filter, const QString& s
     return fileAnswers.dequeue();
 }
 
-QString ScriptedDialogs::GetSaveFileName(const QString& presetFileName, const QString& filter)
+QString ScriptedDialogs::GetSaveFileName(const QString& presetFileName, const QString& filter,
+                                         const QString& startFolder)
 {
     record(Kind::SaveFile, filter);
     savePresets << presetFileName;
+    saveStartFolders << startFolder;
     if (fileAnswers.isEmpty()) {
         QTest::qFail("Unexpected save-file dialog", __FILE__, __LINE__);
         return QString();

@@ -31,8 +31,8 @@ public:
     {
         Kind kind;
         QString text;
-        // The receipt of a save's success message; the third button of a
-        // question that has one.
+        // The informative text of a question asked with Ask; the receipt of
+        // a save's success message.
         QString informative = QString();
     };
 
@@ -40,10 +40,13 @@ public:
     ~ScriptedDialogs() override;
 
     // Scripted answers, taken in order.
-    void answerYes() { questionAnswers.enqueue(Reply::Yes); }
-    void answerNo() { questionAnswers.enqueue(Reply::No); }
-    // The third button of a question that has one.
-    void answerOther() { questionAnswers.enqueue(Reply::Other); }
+    void answerYes() { questionAnswers.enqueue(Scripted::Yes); }
+    void answerNo() { questionAnswers.enqueue(Scripted::No); }
+    // «Отмена», or the question closed without an answer; for AskYesNo,
+    // whose box takes closing as No, that is No.
+    void answerCancel() { questionAnswers.enqueue(Scripted::Cancel); }
+    // The third button of a question asked with AskYesNoOr.
+    void answerOther() { questionAnswers.enqueue(Scripted::Other); }
     void chooseFile(const QString& path) { fileAnswers.enqueue(path); }
     void cancelFileDialog() { fileAnswers.enqueue(QString()); }
 
@@ -58,8 +61,14 @@ public:
     QStringList texts(Kind kind) const;
     // The start folders the open dialogs were opened with.
     QStringList openStartFolders;
-    // The preset file names the save dialogs were opened with.
+    // The preset file names and start folders the save dialogs were opened
+    // with.
     QStringList savePresets;
+    QStringList saveStartFolders;
+    // The choices each question asked with Ask offered, in order.
+    QList<TChoices> askedChoices;
+    // The third buttons of the questions asked with AskYesNoOr, in order.
+    QStringList otherButtons;
     // The folders the receipts' "Открыть папку" would open.
     QStringList receiptFolders;
     // True when every scripted answer was used.
@@ -69,20 +78,31 @@ public:
     void ShowMessage(const QString& text) override;
     bool AskYesNo(const QString& question) override;
     Reply AskYesNoOr(const QString& question, const QString& otherButton) override;
+    TAnswer Ask(const QString& question, const QString& informativeText, TChoices choices) override;
     void ShowError(const QString& text) override;
     QString GetOpenFileName(const QString& filter, const QString& startFolder) override;
-    QString GetSaveFileName(const QString& presetFileName, const QString& filter) override;
+    QString GetSaveFileName(const QString& presetFileName, const QString& filter,
+                            const QString& startFolder) override;
     // Recorded as a message of its text, with the receipt as informative.
     void ShowReceipt(const QString& text, const QString& receipt, const QString& folder) override;
 
 private:
+    // What a test scripted: the answers of every kind of question.
+    enum class Scripted
+    {
+        Yes,
+        No,
+        Cancel,
+        Other
+    };
+
     void record(Kind kind, const QString& text, const QString& informative = QString());
-    Reply nextAnswer(const QString& question);
+    Scripted nextAnswer(const QString& question);
 
     QList<Shown> boxes;
     // How many of boxes the test has looked at.
     mutable qsizetype seen = 0;
-    QQueue<Reply> questionAnswers;
+    QQueue<Scripted> questionAnswers;
     QQueue<QString> fileAnswers;
     IDialogs* previous = nullptr;
 };
