@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "AboutUnit.h"
+#include "AccessibleRoles.h"
 #include "Catalogue.h"
 #include "Commons.h"
 #include "MainUnit.h"
@@ -155,6 +156,7 @@ bool GoesOnAsTheOnlyCopy(SingleInstance& guard)
 int RunProgram(int& argc, char** argv)
 {
     QApplication application(argc, argv);
+    InstallAccessibleRoles();
     InstallFontSubstitutions();
     // Every text of the program is Russian, whatever the system's language.
     InstallRussianLocale();

@@ -60,9 +60,11 @@ void TCheckListBox::SetItemHeight(int height)
     UpdateGrid();
 }
 
-void TCheckListBox::AddEntry(const QString& text)
+void TCheckListBox::AddEntry(const QString& text, const QString& spokenText)
 {
     auto* entry = new QListWidgetItem(text, this);
+    if (!spokenText.isEmpty())
+        entry->setData(Qt::AccessibleTextRole, spokenText);
     entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     entry->setCheckState(Qt::Unchecked);
     entry->setSizeHint(QSize(gridSize().width(), entryHeight));

@@ -17,6 +17,7 @@ TSelfRateFrame::TSelfRateFrame(QWidget* parent)
     : TTestFrame(parent), ui(std::make_unique<Ui::TSelfRateFrame>())
 {
     ui->setupUi(this);
+    SetItemTextView(ui->Question);
     FitFrameTexts(this);
 }
 
