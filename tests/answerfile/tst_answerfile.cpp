@@ -1,6 +1,5 @@
 #include "AnswerFile.h"
 #include "PeakMemory.h"
-#include "ProgramTest.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -631,5 +630,5 @@ private slots:
     }
 };
 
-PROGRAM_TEST_MAIN(AnswerFileTest)
+QTEST_GUILESS_MAIN(AnswerFileTest)
 #include "tst_answerfile.moc"
