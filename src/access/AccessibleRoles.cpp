@@ -6,7 +6,9 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace {
@@ -41,10 +43,10 @@ const char* NearestQtClass(const QObject* object)
 }
 
 // An edit moves its caret when it takes the focus, and Qt tells the screen
-// reader of the caret before the focus: the reader then takes the edit for
-// focused without reading its name, and a field reached with Tab was silent.
-// The focus notice goes out first, before the control reacts.
-class FocusNoticeFirst : public QObject
+// reader of the caret before the focus: the reader then stands on the edit
+// without reading its name, and a field reached with Tab was silent (or said
+// only its text). The edit is said once it has the focus.
+class EditArrival : public QObject
 {
 public:
     using QObject::QObject;
@@ -52,10 +54,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn && watched->isWidgetType() && QAccessible::isActive() &&
-            !static_cast<QWidget*>(watched)->isWindow()) {
-            QAccessibleEvent focus(watched, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive()) {
+            if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && !edit->isReadOnly() && edit->window()) {
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                    Announcer::ForWindow(edit->window())->Say(QString());
+            }
         }
         return QObject::eventFilter(watched, event);
     }
@@ -92,5 +96,5 @@ void InstallAccessibleRoles()
     QAccessible::installFactory(&ComboAccessible);
     QAccessible::installFactory(&ContainerAccessible);
     if (qApp)
-        qApp->installEventFilter(new FocusNoticeFirst(qApp));
+        qApp->installEventFilter(new EditArrival(qApp));
 }

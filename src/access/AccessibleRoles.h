@@ -14,7 +14,7 @@ class QObject;
 // (grouping) when named, a separator for a line.
 QAccessibleInterface* ContainerAccessible(const QString& className, QObject* object);
 
-// Installs the factory for the whole program, with the point of speech of
-// the announcer and the early focus notice of edits; once, after the
+// Installs the factories for the whole program (containers, drop-down
+// lists) and has edits said when Tab reaches them; once, after the
 // application object exists.
 void InstallAccessibleRoles();

@@ -1,15 +1,18 @@
 #include "Announcer.h"
 
-#include <QAccessible>
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QAccessible>
 #include <QApplication>
-#include <QListView>
-#include <QTabBar>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
 
-// The text of the point is read by the screen reader when it gets there:
-// it is set after the focus notice, once the window has changed, and no
-// change is announced, which would have it read twice.
+// The notice a screen reader reads when it appears, wherever the focus is.
+// A pixel of the window's corner, drawn as nothing and never focused.
 class SpeechPoint : public QWidget
 {
     Q_OBJECT
@@ -19,6 +22,8 @@ public:
     {
         setObjectName(QStringLiteral("SpeechPoint"));
         setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 1, 1);
         hide();
     }
     QString Text;
@@ -29,7 +34,7 @@ namespace {
 class SpeechPointInterface : public QAccessibleWidget
 {
 public:
-    explicit SpeechPointInterface(SpeechPoint* point) : QAccessibleWidget(point, QAccessible::Client) {}
+    explicit SpeechPointInterface(SpeechPoint* point) : QAccessibleWidget(point, QAccessible::Notification) {}
 
     QString text(QAccessible::Text kind) const override
     {
@@ -39,21 +44,122 @@ public:
     }
 };
 
-void NotifyFocus(QWidget* widget)
+QString Joined(const QString& first, const QString& second)
 {
-    if (!widget || !QAccessible::isActive())
-        return;
-    QAccessibleEvent focus(widget, QAccessible::Focus);
-    // In a list and in the tab bar the reader reads the current entry, as
-    // it does when Qt itself tells of that entry's focus.
-    if (const auto* view = qobject_cast<const QListView*>(widget); view && view->currentIndex().isValid())
-        focus.setChild(view->currentIndex().row());
-    else if (const auto* tabs = qobject_cast<const QTabBar*>(widget); tabs && tabs->currentIndex() >= 0)
-        focus.setChild(tabs->currentIndex());
-    QAccessible::updateAccessibility(&focus);
+    if (first.isEmpty())
+        return second;
+    if (second.isEmpty())
+        return first;
+    return first + QStringLiteral(", ") + second;
+}
+
+// The view's current entry, where a screen reader stands in a list.
+QModelIndex CurrentEntry(const QWidget* widget)
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+    return view ? view->currentIndex() : QModelIndex();
+}
+
+QString ControlName(const QWidget* widget)
+{
+    if (!widget->accessibleName().isEmpty())
+        return widget->accessibleName();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    return {};
 }
 
 } // namespace
+
+Announcer::Announcer(QWidget* window)
+    : QObject(window), Window(window), Delay(new QTimer(this)), Point(new SpeechPoint(window))
+{
+    setObjectName(QStringLiteral("Announcer"));
+    Delay->setSingleShot(true);
+    Delay->setInterval(DelayMs);
+    connect(Delay, &QTimer::timeout, this, &Announcer::Flush);
+}
+
+Announcer::~Announcer() = default;
+
+Announcer* Announcer::ForWindow(QWidget* window)
+{
+    if (auto* existing = window->findChild<Announcer*>(QStringLiteral("Announcer"), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new Announcer(window);
+}
+
+QString Announcer::FocusedControlText()
+{
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return {};
+    const QModelIndex entry = CurrentEntry(focused);
+    if (entry.isValid()) {
+        QString name = entry.data(Qt::AccessibleTextRole).toString();
+        if (name.isEmpty())
+            name = entry.data(Qt::DisplayRole).toString();
+        const QVariant check = entry.data(Qt::CheckStateRole);
+        if (!check.isValid())
+            return name;
+        return Joined(name, check.toInt() == Qt::Checked ? QStringLiteral("отмечено") : QStringLiteral("не отмечено"));
+    }
+    if (const auto* list = qobject_cast<const QComboBox*>(focused))
+        return Joined(ControlName(list), list->currentText());
+    if (const auto* edit = qobject_cast<const QLineEdit*>(focused))
+        return Joined(ControlName(edit), edit->text());
+    if (const auto* box = qobject_cast<const QCheckBox*>(focused))
+        return Joined(ControlName(box), box->isChecked() ? QStringLiteral("отмечено") : QStringLiteral("не отмечено"));
+    if (const auto* button = qobject_cast<const QAbstractButton*>(focused); button && button->isCheckable())
+        return Joined(ControlName(button), button->isChecked() ? QStringLiteral("выбрано") : QStringLiteral("не выбрано"));
+    return ControlName(focused);
+}
+
+void Announcer::Say(const QString& text)
+{
+    // A bare re-reading of the control does not drop a text still waiting.
+    if (!text.isEmpty() || !Waiting)
+        Pending = text;
+    Waiting = true;
+    Delay->start();
+}
+
+void Announcer::Flush()
+{
+    Delay->stop();
+    if (!Waiting)
+        return;
+    QWidget* focused = QApplication::focusWidget();
+    if (!Window || !Window->isVisible()) {
+        Waiting = false;
+        return;
+    }
+    // A window just shown gets the focus a moment later; what was asked is
+    // said once it has it.
+    if ((!focused || focused->window() != Window->window()) && ++Retries < MaxRetries) {
+        Delay->start();
+        return;
+    }
+    Waiting = false;
+    Retries = 0;
+    QString spoken = Pending;
+    const QString control = focused && focused->window() == Window->window() ? FocusedControlText() : QString();
+    if (!control.isEmpty()) {
+        const bool sentenceEnds = spoken.isEmpty() || spoken.endsWith(QLatin1Char('.')) ||
+                                  spoken.endsWith(QLatin1Char('?')) || spoken.endsWith(QLatin1Char('!'));
+        if (!sentenceEnds)
+            spoken += QLatin1Char('.');
+        spoken += (spoken.isEmpty() ? QString() : QStringLiteral(" ")) + control;
+    }
+    Pending.clear();
+    if (spoken.isEmpty())
+        return;
+    Point->Text = spoken;
+    // The reader reads a notice when it appears; hidden again at once, so
+    // that it does not appear once more with its window.
+    Point->show();
+    Point->hide();
+}
 
 QAccessibleInterface* SpeechPointAccessible(const QString& className, QObject* object)
 {
@@ -63,50 +169,12 @@ QAccessibleInterface* SpeechPointAccessible(const QString& className, QObject* o
     return point ? new SpeechPointInterface(point) : nullptr;
 }
 
-Announcer::Announcer(QWidget* window) : QObject(window), Window(window), Point(new SpeechPoint(window)) {}
-
-QString Announcer::pointText() const
+void Announcer::FollowValue(QComboBox* list)
 {
-    return Point->Text;
-}
-
-QWidget* Announcer::point() const
-{
-    return Point;
-}
-
-void Announcer::Begin()
-{
-    if (!Window)
-        return;
-    Begun = true;
-    NotifyFocus(Point);
-}
-
-void Announcer::End(const QString& text)
-{
-    const bool begun = Begun;
-    Begun = false;
-    QWidget* focused = QApplication::focusWidget();
-    if (!Window || !focused || focused->window() != Window->window())
-        return;
-    // Read when the reader gets to the point, which is after this change.
-    Point->Text = text;
-    if (!begun)
-        NotifyFocus(Point);
-    // The point stands beside the focused control, so that the reader names
-    // no containers between the two on the way back.
-    if (QWidget* beside = focused->parentWidget(); beside && Point->parentWidget() != beside) {
-        Point->setParent(beside);
-        Point->hide();
-    }
-    NotifyFocus(focused);
-}
-
-void Announcer::Announce(const QString& text)
-{
-    Begin();
-    End(text);
+    connect(list, &QComboBox::currentIndexChanged, this, [this, list] {
+        if (list->hasFocus() && !list->view()->isVisible())
+            Say(QString());
+    });
 }
 
 #include "Announcer.moc"

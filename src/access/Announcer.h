@@ -5,50 +5,66 @@
 #include <QString>
 
 class QAccessibleInterface;
+class QComboBox;
+class QTimer;
 class QWidget;
 
 // Has a screen reader say what it would not say by itself: where the person
-// arrived and what is asked there, a choice made with a key, the place on
-// request.
+// arrived and what is asked there, the state of an option chosen with a key,
+// the place on request, the entry of a list changed with the keys.
 //
-// Screen readers read a control when the keyboard focus comes to it, and of
-// a control that changes under the focus they read the new name at most,
-// without its state; a move to the next item that renames the focused
-// option said only that new name, or nothing. So the announcer points the
-// reader, with a focus notice, at a point of speech of its own that carries
-// the text to say, while the window changes, and then points it back at the
-// control that has the focus, which is then read whole: name, role and
-// state. Keyboard focus itself never moves; only the accessibility notices
-// do. Works with the screen readers of Qt 6.4, which has no announcement
-// event of its own.
+// Qt 6.4 has no announcement event, and what it tells of a changed name or
+// description screen readers read only of the control they stand on (Orca
+// not even the description, which Qt 6.4 sends in a form Orca cannot read),
+// nor of an entry of a list. What they read wherever the focus is, is a
+// notice that appears: the announcer keeps one, a pixel in the window's
+// corner, and shows it anew with the text to say. The text is followed by
+// the focused control in words, its name and its state ("выбрано",
+// "отмечено"), since a reader says nothing of an option that stays under
+// the focus while it is renamed or ticked.
+//
+// The notice is shown a moment after it is asked for, once the reader has
+// read the focus change of the same move, so that the two come in order.
 class Announcer : public QObject
 {
     Q_OBJECT
 
 public:
-    // The point of speech is a hidden control of `window`.
+    // For the controls of `window`.
     explicit Announcer(QWidget* window);
+    ~Announcer() override;
 
-    // Before a change of the window: what changes from now on is not read
-    // piecemeal.
-    void Begin();
-    // After the change: `text` is said, then the control with the keyboard
-    // focus is read as it now is.
-    void End(const QString& text);
-    // Both at once, for a window that does not change.
-    void Announce(const QString& text);
+    // The announcer of a window, made at the first request.
+    static Announcer* ForWindow(QWidget* window);
 
-    // What the point of speech says now (for the tests).
-    QString pointText() const;
-    // The point of speech itself (for the tests).
-    QWidget* point() const;
+    // Says `text` (may be empty), then the focused control. A second text
+    // asked for before the first is said replaces it.
+    void Say(const QString& text);
+
+    // A drop-down list of the window whose entry the person changes with
+    // the keys, the list staying closed: the new entry is said.
+    void FollowValue(QComboBox* list);
+
+    // The focused control in words: its name, its state or value.
+    static QString FocusedControlText();
+
+    // How long a request waits before it is said.
+    static constexpr int DelayMs = 250;
+
+public slots:
+    // Says what waits at once (the tests call it instead of waiting).
+    void Flush();
 
 private:
     QPointer<QWidget> Window;
+    QTimer* Delay = nullptr;
     class SpeechPoint* Point = nullptr;
-    bool Begun = false;
+    QString Pending;
+    bool Waiting = false;
+    int Retries = 0;
+    static constexpr int MaxRetries = 8;
 };
 
-// The accessibility class of the point of speech; InstallAccessibleRoles
+// The accessibility class of the announcer's notice; InstallAccessibleRoles
 // installs it.
 QAccessibleInterface* SpeechPointAccessible(const QString& className, QObject* object);

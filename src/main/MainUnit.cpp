@@ -1,6 +1,7 @@
 #include "MainUnit.h"
 #include "ui_MainUnit.h"
 
+#include "Announcer.h"
 #include "AnswerFile.h"
 #include "AnswerStorage.h"
 #include "Dialogs.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -182,6 +184,16 @@ void TMainForm::FormCreate()
                 list->view()->setAccessibleName(name);
         }
     }
+
+    // The group boxes' titles stand with a space on each side; a screen
+    // reader is given the words alone.
+    for (QGroupBox* box : findChildren<QGroupBox*>())
+        box->setAccessibleName(box->title().trimmed());
+
+    // The entry a list shows is spoken when the keys change it.
+    auto* speech = new Announcer(this);
+    speech->FollowValue(ui->PositionComboBox);
+    speech->FollowValue(ui->CategoryComboBox);
 
     connect(ui->LastNameEdit, &QLineEdit::textChanged, this, &TMainForm::LastNameEditChange);
     connect(ui->FirstNameEdit, &QLineEdit::textChanged, this, &TMainForm::FirstNameEditChange);

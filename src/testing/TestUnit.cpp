@@ -1,12 +1,14 @@
 #include "TestUnit.h"
 #include "ui_TestUnit.h"
 
+#include "Announcer.h"
 #include "Dialogs.h"
 #include "Pictures.h"
 #include "TestBaseFrame.h"
 #include "TestFrames.h"
 #include "WindowLook.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -161,6 +164,7 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     ui->HintImage->setToolTipDuration(HintHidePauseMs);
     ui->HintImage->hide();
 
+    Speech = new Announcer(this);
     AutoSaveTimer = new QTimer(this);
     AutoSaveTimer->setObjectName(QStringLiteral("AutoSaveTimer"));
     AutoSaveTimer->setInterval(AutoSaveIntervalMs);
@@ -504,6 +508,8 @@ void TTestForm::MoveTo(int group, int test, int item, bool keepFocus)
     }
     TTestFrame* target = FrameAt(group, test);
     const bool otherTest = group != CurrentGroup || test != CurrentTest;
+    // The screen reader is told of the arrival once the window has changed.
+    const SpokenPlace from = SpokenPlaceAt(CurrentGroup, CurrentTest, CurrentItem);
 
     if (HasCurrentPlace()) {
         TTestFrame* shown = FrameAt(CurrentGroup, CurrentTest);
@@ -568,6 +574,38 @@ void TTestForm::MoveTo(int group, int test, int item, bool keepFocus)
     UpdateProgress();
     if (!keepFocus)
         target->FocusAnswer();
+    if (isVisible())
+        Speech->Say(ArrivalText(from, SpokenPlaceAt(group, test, item)));
+}
+
+SpokenPlace TTestForm::SpokenPlaceAt(int group, int test, int item) const
+{
+    SpokenPlace place;
+    if (!IsPlace(group, test, item))
+        return place;
+    place.Group = group;
+    place.TestIndex = test;
+    place.Item = item;
+    place.ItemCount = ItemCount(group, test);
+    place.Tab = GroupAt(group)->Caption;
+    place.Test = GroupAt(group)->Tests[test]->Caption;
+    place.ItemText = FrameAt(group, test)->SpokenItemText();
+    return place;
+}
+
+void TTestForm::SpeakWhere()
+{
+    // The count takes in the answer on screen, as a move would.
+    StoreShownAnswer();
+    int answered = 0;
+    int total = 0;
+    for (int group = 0; group < FramesByGroup.size(); ++group) {
+        for (int test = 0; test < FramesByGroup[group].size(); ++test) {
+            total += ItemCount(group, test);
+            answered += AnsweredCount(group, test);
+        }
+    }
+    Speech->Say(WhereText(SpokenPlaceAt(CurrentGroup, CurrentTest, CurrentItem), answered, total));
 }
 
 void TTestForm::MarkItem(QComboBox* items, int item, bool answered) const
@@ -763,10 +801,15 @@ void TTestForm::PreviousItem()
 
 void TTestForm::keyPressEvent(QKeyEvent* event)
 {
-    // "Далее" is the default button: Enter that no control took presses it.
+    // "Далее" is the default button: Enter that no control took presses it;
+    // on a focused button ("Выход") Enter presses that button, as a person
+    // who reached it with Tab expects.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         !(event->modifiers() & ~Qt::KeypadModifier)) {
-        if (ui->NextButton->isEnabled())
+        auto* focusedButton = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (focusedButton && focusedButton->window() == this && focusedButton->isEnabled())
+            focusedButton->click();
+        else if (ui->NextButton->isEnabled())
             ui->NextButton->click();
         event->accept();
         return;
@@ -809,15 +852,43 @@ bool TTestForm::HandleWindowKey(QObject* watched, QKeyEvent* event)
             PreviousItem();
         return true;
     }
-    // The digits choose the option of that number in the frame shown.
+    // Where am I: the place and the answers so far, spoken.
+    if (modifiers == Qt::NoModifier && key == Qt::Key_F2) {
+        SelectorKeyTarget = nullptr;
+        SpeakWhere();
+        return true;
+    }
+    // The digits choose the option of that number in the frame shown; the
+    // screen reader then reads the option with its new state, also when
+    // the focus was on it already.
     if (modifiers == Qt::NoModifier && key >= Qt::Key_1 && key <= Qt::Key_9 && !TakesDigits(widget)) {
         TTestFrame* shown = FrameAt(CurrentGroup, CurrentTest);
+        const QWidget* focusedBefore = QApplication::focusWidget();
+        const int entryBefore = CurrentEntryRow(focusedBefore);
         if (shown && HasCurrentPlace() && shown->ChooseOption(key - Qt::Key_0)) {
+            // A control newly focused is read with its state by the reader.
+            if (QApplication::focusWidget() == focusedBefore &&
+                CurrentEntryRow(focusedBefore) == entryBefore)
+                Speech->Say(QString());
             SelectorKeyTarget = nullptr;
             return true;
         }
     }
+    // Space ticks an entry of a list, which the reader does not say; it
+    // says the state of an option button itself.
+    if (modifiers == Qt::NoModifier && key == Qt::Key_Space && !event->isAutoRepeat() &&
+        qobject_cast<QAbstractItemView*>(widget)) {
+        TTestFrame* shown = FrameAt(CurrentGroup, CurrentTest);
+        if (shown && shown->isAncestorOf(widget))
+            SpeakingSpace = true;
+    }
     return false;
+}
+
+int TTestForm::CurrentEntryRow(const QWidget* widget)
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+    return view ? view->currentIndex().row() : -1;
 }
 
 bool TTestForm::IsEarlyClickOnAnswer(QObject* watched) const
@@ -853,6 +924,13 @@ bool TTestForm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if (HandleWindowKey(watched, static_cast<QKeyEvent*>(event)))
             return true;
+        break;
+    case QEvent::KeyRelease:
+        if (SpeakingSpace && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space &&
+            !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+            SpeakingSpace = false;
+            Speech->Say(QString());
+        }
         break;
     case QEvent::FocusIn:
         // The hint of the lamp, for those who reach it with the Tab key;
@@ -908,8 +986,11 @@ void TTestForm::FormShow()
     // start() also restarts a running timer: each showing counts afresh.
     AutoSaveTimer->start();
     ShownAt = Now();
-    if (HasCurrentPlace())
+    if (HasCurrentPlace()) {
         FrameAt(CurrentGroup, CurrentTest)->FocusAnswer();
+        // The whole place, as on the arrival from another tab.
+        Speech->Say(ArrivalText(SpokenPlace(), SpokenPlaceAt(CurrentGroup, CurrentTest, CurrentItem)));
+    }
 }
 
 void TTestForm::FormHide()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Commons.h"
+#include "PlaceSpeech.h"
 #include "TestFormHost.h"
 #include "TestingWindow.h"
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class Announcer;
 class QComboBox;
 class QLabel;
 class QScrollArea;
@@ -157,6 +159,13 @@ private:
     bool IsEarlyClickOnAnswer(QObject* watched) const;
 
     QString UnansweredText(const Place& place) const;
+    // A place as the screen reader is told of it; the item's text is read
+    // from the frame, so only of the place shown.
+    SpokenPlace SpokenPlaceAt(int group, int test, int item) const;
+    // The answer to the "where am I" key.
+    void SpeakWhere();
+    // The current entry of a list; -1 for other controls.
+    static int CurrentEntryRow(const QWidget* widget);
 
     std::unique_ptr<Ui::TTestForm> ui;
     std::shared_ptr<TPerson> personOwner;
@@ -181,6 +190,8 @@ private:
     QIcon AnsweredMark;
     QIcon OpenMark;
 
+    // Tells the screen reader where the person arrived and what was chosen.
+    Announcer* Speech = nullptr;
     QTimer* AutoSaveTimer = nullptr;
     QTimer* PendingAutoSaveTimer = nullptr;
     ITestFormHost& Host;
@@ -193,4 +204,6 @@ private:
     // The selector that received the last key press, until a move uses it
     // or another key or click arrives.
     QObject* SelectorKeyTarget = nullptr;
+    // A Space on a list entry waits for its release to have the new state said.
+    bool SpeakingSpace = false;
 };

@@ -1,5 +1,7 @@
 #include "CheckListBox.h"
 
+#include "Announcer.h"
+
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
@@ -45,6 +47,11 @@ TCheckListBox::TCheckListBox(QWidget* parent) : QListWidget(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A screen reader reads the entry the arrows reach but not its tick.
+    connect(this, &QListWidget::currentRowChanged, this, [this] {
+        if (hasFocus() && window()->isVisible())
+            Announcer::ForWindow(window())->Say(QString());
+    });
     UpdateGrid();
 }
 
