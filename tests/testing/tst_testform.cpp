@@ -1233,7 +1233,7 @@ private slots:
     void keysAreNamedInTheWindow()
     {
         const QString help = child<QLabel>("KeysHelpLabel")->text();
-        for (const char* key : {"Alt+→", "Alt+←", "Ctrl+Tab", "1–9", "Enter"})
+        for (const char* key : {"Alt+→", "Alt+←", "Ctrl+Tab", "1–9", "Enter", "F2"})
             QVERIFY2(help.contains(QString::fromUtf8(key)), key);
         QVERIFY(child<QLabel>("KeysHelpLabel")->isVisibleTo(form.get()));
     }
