@@ -13,10 +13,10 @@ g++-mingw-w64-x86-64 desktop-file-utils appstream lintian dpkg-dev file xvfb xau
 orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 openbox x11-xkb-utils"
 for group in "$@"; do
     case "$group" in
-    bench) packages="$packages libxml2-utils xvfb xdotool x11-utils time" ;;
+    bench) packages="$packages libxml2-utils xvfb xdotool x11-utils time dbus-daemon" ;;
     fuzz) packages="$packages clang libclang-rt-dev" ;;
     lint) packages="$packages clang-format clang-tidy" ;;
-    shots) packages="$packages imagemagick x11-xkb-utils" ;;
+    shots) packages="$packages imagemagick x11-xkb-utils openbox" ;;
     *) echo "setup.sh: unknown package group '$group'" >&2; exit 2 ;;
     esac
 done

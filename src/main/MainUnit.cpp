@@ -4,12 +4,17 @@
 #include "Announcer.h"
 #include "AnswerFile.h"
 #include "AnswerStorage.h"
+#include "BalloonPlace.h"
 #include "Dialogs.h"
+#include "DurableSave.h"
+#include "NameRules.h"
 #include "PersonChoiceWindow.h"
 #include "Pictures.h"
 #include "TestBaseFrame.h"
 #include "TestingWindow.h"
+#include "WidgetScale.h"
 #include "WindowLook.h"
+#include "Zoom.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -23,8 +28,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace {
 
@@ -63,23 +66,21 @@ constexpr int hintVisibleMs = 5000;
 // The restored window: the panel with a small margin around it.
 const QSize restoredSize(TMainForm::FormPanelWidth + 16, TMainForm::FormPanelHeight + 16);
 
-// Names hold Russian letters only; the empty text passes.
-bool IsNameText(const QString& text)
+bool IsFilled(const QString& text)
 {
-    return std::all_of(text.cbegin(), text.cend(), IsRussianLetter);
+    return !text.isEmpty();
 }
 
-// A last name may join two names with one hyphen («Салтыков-Щедрин»). While
-// it is typed the hyphen may stand last, the second name still to come; a
-// complete last name does not end with it.
-bool IsLastNameText(const QString& text, bool complete)
+bool IsCompleteLastName(const QString& text)
 {
-    const qsizetype hyphen = text.indexOf(QLatin1Char('-'));
-    if (hyphen < 0)
-        return IsNameText(text);
-    const QString first = text.left(hyphen);
-    const QString second = text.mid(hyphen + 1);
-    return !first.isEmpty() && IsNameText(first) && IsNameText(second) && !(complete && second.isEmpty());
+    return IsLastNameText(text, true);
+}
+
+// The answer file keeps only letters and digits of the organization; a name
+// without any would be written empty, and that file could never be read back.
+bool KeepsALetterOrDigit(const QString& text)
+{
+    return !KeepLettersAndDigits(text).isEmpty();
 }
 
 // The wait cursor while a file is read or written, back to normal however
@@ -101,7 +102,11 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The controls go after the fields this class's handlers use.
+    disconnect(balloonFollowsFocus);
+}
 
 void TMainForm::AttachWindows(ITestingWindow* testing, IPersonChoiceWindow* choice)
 {
@@ -207,6 +212,50 @@ void TMainForm::FormCreate()
     connect(ui->ResetButton, &QPushButton::clicked, this, [this] { ResetButtonClick(ui->ResetButton); });
     connect(InitialHintTimer, &QTimer::timeout, this, &TMainForm::InitialHintTimerTimer);
     connect(ui->Shape1, &TShape::ContextPopup, this, &TMainForm::Shape1ContextPopup);
+    // The balloon moves off a field the person tabs to while it shows.
+    balloonFollowsFocus = connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (ui->InitialHint->isVisible())
+            PlaceInitialHint();
+    });
+    InstallZoomKeys(this);
+    connect(&WindowZoom(), &TZoom::Changed, this, &TMainForm::ApplyZoom);
+    ApplyZoom();
+}
+
+void TMainForm::ApplyZoom()
+{
+    const qreal zoom = WindowZoom().Factor();
+    ScaleWidgetTree(ui->FormPanel, zoom);
+    // The balloon stands beside the panel once shown (PlaceInitialHint).
+    if (ui->InitialHint->parentWidget() != ui->FormPanel)
+        ScaleWidgetTree(ui->InitialHint, zoom);
+    // The lamp's picture grows with its label.
+    ui->TipImage->setScaledContents(zoom != 1.0);
+    if (ui->InitialHint->isVisible())
+        PlaceInitialHint();
+}
+
+void TMainForm::PlaceInitialHint()
+{
+    // In the scroll area's viewport, so that it can stand in the margin
+    // around the panel.
+    QWidget* viewport = ui->FormScrollArea->viewport();
+    QWidget* balloon = ui->InitialHint;
+    if (balloon->parentWidget() != viewport)
+        balloon->setParent(viewport);
+    const auto inViewport = [viewport](const QWidget* widget) {
+        return QRect(widget->mapTo(viewport, QPoint(0, 0)), widget->size());
+    };
+    QVector<QRect> controls;
+    for (QWidget* child : ui->FormPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisibleTo(ui->FormPanel))
+            controls << inViewport(child);
+    }
+    QWidget* focused = QApplication::focusWidget();
+    const QRect typedInto = focused && ui->FormPanel->isAncestorOf(focused) ? inViewport(focused) : QRect();
+    balloon->setGeometry(
+        BalloonPlace(inViewport(ui->TipImage), balloon->size(), viewport->rect(), controls, typedInto));
+    balloon->raise();
 }
 
 QString TMainForm::BuildTipHint() const
@@ -348,34 +397,45 @@ void TMainForm::FilterNameInput(QLineEdit* edit, QString& accepted)
 
 bool TMainForm::ValidatePersonalData()
 {
-    if (ui->LastNameEdit->text().isEmpty()) {
-        ShowMessage(lastNameMissingMessage);
-        return false;
-    }
-    if (!IsLastNameText(ui->LastNameEdit->text(), true)) {
-        // Only a hyphen typed last gets here; the name goes back to what it
-        // was before it.
-        ShowMessage(nameLettersOnlyMessage);
-        ui->LastNameEdit->setText(ui->LastNameEdit->text().chopped(1));
-        ui->LastNameEdit->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    if (ui->FirstNameEdit->text().isEmpty()) {
-        ShowMessage(firstNameMissingMessage);
-        return false;
-    }
-    if (ui->PatronymicEdit->text().isEmpty()) {
-        ShowMessage(patronymicMissingMessage);
-        return false;
-    }
-    // The answer file keeps only letters and digits of the organization; a
-    // name without any would be written empty, and that file could never be
-    // read back.
-    if (KeepLettersAndDigits(ui->OrganizationEdit->text()).isEmpty()) {
-        ShowMessage(organizationMissingMessage);
+    struct Requirement
+    {
+        QLineEdit* Field;
+        bool (*Met)(const QString&);
+        const QString& Message;
+    };
+    // In this order; the first one not met is the one reported.
+    const Requirement requirements[] = {
+        {ui->LastNameEdit, IsFilled, lastNameMissingMessage},
+        {ui->LastNameEdit, IsCompleteLastName, nameLettersOnlyMessage},
+        {ui->FirstNameEdit, IsFilled, firstNameMissingMessage},
+        {ui->PatronymicEdit, IsFilled, patronymicMissingMessage},
+        {ui->OrganizationEdit, KeepsALetterOrDigit, organizationMissingMessage},
+    };
+    for (const Requirement& requirement : requirements) {
+        if (requirement.Met(requirement.Field->text()))
+            continue;
+        ShowMessage(requirement.Message);
+        if (requirement.Met == IsCompleteLastName) {
+            // Only a hyphen typed last gets here; the name goes back to what
+            // it was before it.
+            requirement.Field->setText(requirement.Field->text().chopped(1));
+            requirement.Field->setFocus(Qt::OtherFocusReason);
+        }
         return false;
     }
     return true;
+}
+
+TPersonalData TMainForm::PersonalData() const
+{
+    TPersonalData personal;
+    personal.LastName = ui->LastNameEdit->text();
+    personal.FirstName = ui->FirstNameEdit->text();
+    personal.Patronymic = ui->PatronymicEdit->text();
+    personal.Organization = ui->OrganizationEdit->text();
+    personal.OrganizationCode = ui->OrganizationCodeEdit->text();
+    personal.Category = ui->CategoryComboBox->currentText();
+    return personal;
 }
 
 void TMainForm::BuildTestingWindow()
@@ -383,7 +443,14 @@ void TMainForm::BuildTestingWindow()
     if (!testingWindow)
         return;
     const BusyCursor busy;
-    testingWindow->BuildForPerson(currentPerson);
+    testingWindow->BuildForPerson(currentPerson.get());
+}
+
+void TMainForm::DropPerson()
+{
+    if (testingWindow)
+        testingWindow->DestroyBuild();
+    currentPerson.reset();
 }
 
 void TMainForm::EnterStartMode()
@@ -406,7 +473,7 @@ void TMainForm::StartButtonClick()
         const int index = ui->PositionComboBox->currentIndex();
         if (index < 0 || index >= static_cast<int>(Positions().size()))
             return;
-        currentPerson = std::make_shared<TPerson>(Positions()[static_cast<std::size_t>(index)]->Name);
+        currentPerson = std::make_unique<TPerson>(Positions()[static_cast<std::size_t>(index)]->Name);
         BuildTestingWindow();
     } else if (testingWindow) {
         testingWindow->GoToFirstUnanswered();
@@ -433,7 +500,7 @@ void TMainForm::PositionComboBoxChange(int index)
             return;
         }
     }
-    currentPerson.reset();
+    DropPerson();
     EnterStartMode();
     ui->ResetButton->hide();
 }
@@ -478,6 +545,7 @@ void TMainForm::ShowPerson(std::unique_ptr<TPerson> person)
 {
     if (!person)
         return;
+    DropPerson();
     currentPerson = std::move(person);
     TPerson& shown = *currentPerson;
 
@@ -523,7 +591,7 @@ void TMainForm::ResetButtonClick(QObject* sender)
 {
     if (sender && !AskYesNo(resetQuestion))
         return;
-    currentPerson.reset();
+    DropPerson();
     ui->LastNameEdit->clear();
     ui->FirstNameEdit->clear();
     ui->PatronymicEdit->clear();
@@ -536,6 +604,7 @@ void TMainForm::ResetButtonClick(QObject* sender)
 
 void TMainForm::InitialHintTimerTimer()
 {
+    PlaceInitialHint();
     ui->InitialHint->show();
     if (!InitialHintShown) {
         InitialHintShown = true;
@@ -572,12 +641,7 @@ std::optional<QString> TMainForm::ChooseAnswerFilePath()
     const QString folder = AnswerStorage::AnswerFolderPath(*desktop);
     AnswerStorage::CreateFolder(folder);
 
-    TPersonalData personal;
-    personal.LastName = ui->LastNameEdit->text();
-    personal.FirstName = ui->FirstNameEdit->text();
-    personal.Patronymic = ui->PatronymicEdit->text();
-    personal.Organization = ui->OrganizationEdit->text();
-    const QString fileName = AnswerStorage::AnswerFileName(personal);
+    const QString fileName = AnswerStorage::AnswerFileName(PersonalData());
     const QString path = QDir(folder).filePath(fileName);
     if (AnswerStorage::CanWriteFile(path))
         return path;
@@ -620,7 +684,9 @@ TMainForm::SaveOutcome TMainForm::SaveAnswersWithOutcome()
     ShowMessage(savedMessage);
     ResetButtonClick(nullptr);
     // Last, after every box of the save: an auto-save tick during a box
-    // cannot leave a file behind.
+    // cannot leave a file behind, nor can a write still under way.
+    if (testingWindow)
+        testingWindow->WaitForAutoSave();
     QFile::remove(AutoSaveFilePath());
     return SaveOutcome::Saved;
 }
@@ -629,14 +695,20 @@ WriteResult TMainForm::WriteAnswerFile(const QString& path)
 {
     if (!currentPerson)
         return WriteResult::Failure(QStringLiteral("Нет аттестуемого, чьи ответы можно сохранить"));
-    TPersonalData personal;
-    personal.FirstName = ui->FirstNameEdit->text();
-    personal.LastName = ui->LastNameEdit->text();
-    personal.Patronymic = ui->PatronymicEdit->text();
-    personal.Organization = ui->OrganizationEdit->text();
-    personal.OrganizationCode = ui->OrganizationCodeEdit->text();
-    personal.Category = ui->CategoryComboBox->currentText();
-    return AnswerFile::Write(path, personal, *currentPerson);
+    return AnswerFile::Write(path, PersonalData(), *currentPerson);
+}
+
+QByteArray TMainForm::AutoSaveContents()
+{
+    // The testing window asks only while it shows a person.
+    if (!currentPerson)
+        return QByteArray();
+    return AnswerFile::Contents(PersonalData(), *currentPerson);
+}
+
+ITestFormHost::DurableWrite TMainForm::AutoSaveWriter()
+{
+    return &SaveDurably;
 }
 
 TMainForm::ReadOutcome TMainForm::ReadAnswerFile(const QString& path)

@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QProcess>
 #include <QtTest>
 
@@ -59,6 +58,11 @@ QStringList filesOfTheUser()
     }
     files.sort();
     return files;
+}
+
+InstanceLock::TNativePath lockPath()
+{
+    return QFile::encodeName(SingleInstance::LockPath()).toStdString();
 }
 
 void start(QProcess& program)
@@ -129,8 +133,8 @@ private slots:
     void aCopyThatDoesNotAnswerIsNamedAndThisOneEnds()
     {
         // Another copy of the user's holds the lock but does not listen.
-        QLockFile held(SingleInstance::LockPath());
-        QVERIFY(held.tryLock(0));
+        InstanceLock::TLock held;
+        QCOMPARE(held.Take(lockPath()), InstanceLock::TResult::Taken);
         ScriptedDialogs dialogs;
         SingleInstance guard([] { return QStringLiteral("AboutForm"); }, 0);
         QVERIFY(!GoesOnAsTheOnlyCopy(guard));
@@ -144,8 +148,8 @@ private slots:
         QVERIFY(GoesOnAsTheOnlyCopy(guard));
         QVERIFY(dialogs.shown().isEmpty());
         // A second guard in the same account now finds the lock taken.
-        QLockFile other(SingleInstance::LockPath());
-        QVERIFY(!other.tryLock(0));
+        InstanceLock::TLock other;
+        QCOMPARE(other.Take(lockPath()), InstanceLock::TResult::HeldByOther);
     }
 
     void theFirstCopyAnswersOnlyOnceToldTo()

@@ -7,6 +7,7 @@
 #include "ScriptedDialogs.h"
 #include "TestBaseFrame.h"
 #include "WindowLook.h"
+#include "Zoom.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QIcon>
@@ -151,6 +153,7 @@ struct Window
     Window()
     {
         form.AttachWindows(&testing, &choice);
+        testing.owner = [this] { return form.CurrentPerson(); };
         form.ShowMainWindow();
     }
 
@@ -282,7 +285,9 @@ private slots:
     void balloon();
     void formResize();
     void fitsTheScreen();
-    void droppedPersonOutlivesItsBuild();
+    void balloonStandsClear();
+    void followsTheZoom();
+    void testingWindowLetsGoBeforeThePersonGoes();
 };
 
 void TestMainForm::initTestCase()
@@ -305,6 +310,7 @@ void TestMainForm::initTestCase()
 
 void TestMainForm::init()
 {
+    WindowZoom().Reset();
     QDir(desktop()).removeRecursively();
     QFile::remove(autoSavePath());
     QFile::remove(userDirsFile());
@@ -728,7 +734,8 @@ void TestMainForm::changeOfPosition()
     w.start();
     QCOMPARE(w.testing.builds.size(), 2);
     TPerson* next = w.testing.builds.last();
-    QVERIFY(next != person);
+    // The first person went only once the testing window had let go of it.
+    QCOMPARE(w.testing.letGoWhileOwned, QList<bool>{true});
     QCOMPARE(next->Position->Name, picked == 1 ? directorName : teacherName);
     QVERIFY(next->Artifacts.front()->Answers[0].isEmpty());
 }
@@ -929,8 +936,13 @@ void TestMainForm::successfulSave()
     w.dialogs.whileShown = [&cursorsAtBoxes](const ScriptedDialogs::Shown&) {
         cursorsAtBoxes << QApplication::overrideCursor();
     };
+    // An auto-save still being written would come back after the removal:
+    // the main window waits for it first.
+    QList<bool> autoSaveThereAtWait;
+    w.testing.onWaitForAutoSave = [&] { autoSaveThereAtWait << QFile::exists(autoSavePath()); };
     QTest::mouseClick(w.button("SaveButton"), Qt::LeftButton);
     w.dialogs.whileShown = nullptr;
+    QCOMPARE(autoSaveThereAtWait, QList<bool>{true});
     QCOMPARE(cursorsAtBoxes, QList<const QCursor*>{nullptr});
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 
@@ -1607,6 +1619,97 @@ void TestMainForm::balloon()
     QVERIFY(balloon->isHidden());
 }
 
+void TestMainForm::followsTheZoom()
+{
+    // The testing window's zoom keys work here too, and the panel, its
+    // places and faces grow together; back at 100 % all is as designed.
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    auto* panel = w.child<QWidget>("FormPanel");
+    QTest::keyClick(w.edit("LastNameEdit"), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(WindowZoom().Percent(), 110);
+    WindowZoom().SetPercent(150);
+    QCOMPARE(panel->size(), QSize(1286, 470));
+    QCOMPARE(w.edit("LastNameEdit")->geometry(), QRect(195, 32, 431, 36));
+    QCOMPARE(QFontInfo(w.edit("LastNameEdit")->font()).pixelSize(), 20);
+    for (const QLabel* label : panel->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->objectName()));
+    }
+    // Every control can be scrolled into view.
+    QCoreApplication::processEvents();
+    auto* area = w.child<QScrollArea>("FormScrollArea");
+    for (QWidget* control : panel->findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(panel))
+            continue;
+        const QRect inPanel(control->mapTo(panel, QPoint()), control->size());
+        area->ensureVisible(inPanel.center().x(), inPanel.center().y(), inPanel.width() / 2 + 1,
+                            inPanel.height() / 2 + 1);
+        // All of it, or of one wider than the window as much as it holds.
+        const QRect shown(control->mapTo(area->viewport(), QPoint()), control->size());
+        const QSize seen = area->viewport()->rect().intersected(shown).size();
+        const QSize whole = shown.size().boundedTo(area->viewport()->size() - QSize(2, 2));
+        QVERIFY2(seen.width() >= whole.width() && seen.height() >= whole.height(),
+                 qPrintable(control->objectName()));
+    }
+    QTest::keyClick(w.edit("LastNameEdit"), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(WindowZoom().Percent(), 100);
+    QCOMPARE(panel->size(), QSize(857, 313));
+    QCOMPARE(w.edit("LastNameEdit")->geometry(), QRect(130, 21, 287, 24));
+    QCOMPARE(w.edit("LastNameEdit")->font().pixelSize(), 13);
+}
+
+void TestMainForm::balloonStandsClear()
+{
+    // Also run on the school screens (tests/main/CMakeLists.txt). Beside
+    // the lamp and inside the window, never over the field being typed
+    // into, also after a Tab; in a maximised window with room around the
+    // panel, over nothing at all.
+    for (const bool maximised : {true, false}) {
+        Window w;
+        if (!maximised)
+            w.form.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        auto* timer = w.form.findChild<QTimer*>(QStringLiteral("InitialHintTimer"));
+        auto* balloon = w.child<QWidget>("InitialHint");
+        auto* panel = w.child<QWidget>("FormPanel");
+        const auto inWindow = [&w](const QWidget* widget) {
+            return QRect(widget->mapTo(&w.form, QPoint(0, 0)), widget->size());
+        };
+        QMetaObject::invokeMethod(timer, "timeout");
+        QVERIFY(balloon->isVisible());
+        const QRect panelPlace = inWindow(panel);
+        const bool room = panelPlace.top() >= balloon->height() || panelPlace.left() >= balloon->width() + 8;
+        for (const char* field : {"LastNameEdit", "FirstNameEdit"}) {
+            w.edit(field)->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), w.edit(field));
+            const QRect place = inWindow(balloon);
+            const QString where = QStringLiteral("%1, %2: balloon at %3,%4")
+                                      .arg(maximised ? "maximised" : "restored", field)
+                                      .arg(place.x())
+                                      .arg(place.y());
+            QVERIFY2(w.form.rect().contains(place), qPrintable(where));
+            // Beside: less than a row of fields away.
+            QVERIFY2(place.adjusted(-24, -24, 24, 24).intersects(inWindow(w.child<QWidget>("TipImage"))),
+                     qPrintable(where));
+            QVERIFY2(!place.intersects(inWindow(w.edit(field))), qPrintable(where));
+            if (!maximised || !room)
+                continue;
+            for (QWidget* control : panel->findChildren<QWidget*>()) {
+                if (control->isVisibleTo(panel) && control != balloon && !balloon->isAncestorOf(control))
+                    QVERIFY2(!place.intersects(inWindow(control)),
+                             qPrintable(where + QStringLiteral(" covers ") + control->objectName()));
+            }
+        }
+        // Its texts and its timing stay.
+        QCOMPARE(w.child<QLabel>("Label9")->text(), QStringLiteral("Для получения подсказки, наведите"));
+        QCOMPARE(timer->interval(), 5000);
+        QMetaObject::invokeMethod(timer, "timeout");
+        QVERIFY(balloon->isHidden());
+    }
+}
+
 // The panel keeps its size and stays centred in the window; along a side
 // where the window is smaller it scrolls from one end to the other.
 void CheckPanelPlace(const QScrollArea& area, const QWidget& panel)
@@ -1709,25 +1812,35 @@ void TestMainForm::fitsTheScreen()
         QVERIFY(box->fontMetrics().horizontalAdvance(box->title()) < box->width());
 }
 
-void TestMainForm::droppedPersonOutlivesItsBuild()
+void TestMainForm::testingWindowLetsGoBeforeThePersonGoes()
 {
-    // The testing window refers to the person of its last build until the
-    // next one; a reset must not free that person before then.
+    // The main window owns the person; the testing window refers to it
+    // from its build until DestroyBuild. Every way a person goes (a reset,
+    // another person shown, a change of position) lets the window go first.
     Window w;
     w.fillValid();
     w.start();
     w.form.ShowMainWindow();
-    TPerson* first = w.form.CurrentPerson();
+    QVERIFY(w.form.CurrentPerson());
+    QCOMPARE(w.testing.borrowed, w.form.CurrentPerson());
     w.dialogs.answerYes();
     QTest::mouseClick(w.button("ResetButton"), Qt::LeftButton);
     QVERIFY(!w.form.CurrentPerson());
-    // Still readable (a memory checker catches a freed person here).
-    QCOMPARE(first->Position->Name, teacherName);
-    QCOMPARE(first->Artifacts.size(), std::size_t(2));
+    QCOMPARE(w.testing.borrowed, nullptr);
+    QCOMPARE(w.testing.letGoWhileOwned, QList<bool>{true});
+
     w.fillValid();
     w.start();
     QCOMPARE(w.testing.builds.size(), 2);
-    QVERIFY(w.testing.builds.last() != first);
+    auto other = std::make_unique<TPerson>(directorName);
+    other->LastName = QStringLiteral("Петров");
+    other->FirstName = QStringLiteral("Петр");
+    other->Patronymic = QStringLiteral("Петрович");
+    TPerson* shown = other.get();
+    w.form.ShowPerson(std::move(other));
+    QCOMPARE(w.form.CurrentPerson(), shown);
+    QCOMPARE(w.testing.borrowed, shown);
+    QCOMPARE(w.testing.letGoWhileOwned, (QList<bool>{true, true}));
 }
 
 PROGRAM_TEST_MAIN(TestMainForm)
