@@ -55,7 +55,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::FocusIn && QAccessible::isActive()) {
-            if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && !edit->isReadOnly() && edit->window()) {
+            if (auto* edit = qobject_cast<QLineEdit*>(watched);
+                edit && !edit->isReadOnly() && edit->window()) {
                 const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
                 if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
                     Announcer::ForWindow(edit->window())->Say(QString());

@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QAccessibleWidget>
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,7 +84,8 @@ Announcer::~Announcer() = default;
 
 Announcer* Announcer::ForWindow(QWidget* window)
 {
-    if (auto* existing = window->findChild<Announcer*>(QStringLiteral("Announcer"), Qt::FindDirectChildrenOnly))
+    if (auto* existing =
+            window->findChild<Announcer*>(QStringLiteral("Announcer"), Qt::FindDirectChildrenOnly))
         return existing;
     return new Announcer(window);
 }
@@ -102,16 +103,19 @@ QString Announcer::FocusedControlText()
         const QVariant check = entry.data(Qt::CheckStateRole);
         if (!check.isValid())
             return name;
-        return Joined(name, check.toInt() == Qt::Checked ? QStringLiteral("отмечено") : QStringLiteral("не отмечено"));
+        return Joined(name, check.toInt() == Qt::Checked ? QStringLiteral("отмечено")
+                                                         : QStringLiteral("не отмечено"));
     }
     if (const auto* list = qobject_cast<const QComboBox*>(focused))
         return Joined(ControlName(list), list->currentText());
     if (const auto* edit = qobject_cast<const QLineEdit*>(focused))
         return Joined(ControlName(edit), edit->text());
     if (const auto* box = qobject_cast<const QCheckBox*>(focused))
-        return Joined(ControlName(box), box->isChecked() ? QStringLiteral("отмечено") : QStringLiteral("не отмечено"));
+        return Joined(ControlName(box),
+                      box->isChecked() ? QStringLiteral("отмечено") : QStringLiteral("не отмечено"));
     if (const auto* button = qobject_cast<const QAbstractButton*>(focused); button && button->isCheckable())
-        return Joined(ControlName(button), button->isChecked() ? QStringLiteral("выбрано") : QStringLiteral("не выбрано"));
+        return Joined(ControlName(button),
+                      button->isChecked() ? QStringLiteral("выбрано") : QStringLiteral("не выбрано"));
     return ControlName(focused);
 }
 
@@ -143,7 +147,8 @@ void Announcer::Flush()
     Waiting = false;
     Retries = 0;
     QString spoken = Pending;
-    const QString control = focused && focused->window() == Window->window() ? FocusedControlText() : QString();
+    const QString control =
+        focused && focused->window() == Window->window() ? FocusedControlText() : QString();
     if (!control.isEmpty()) {
         const bool sentenceEnds = spoken.isEmpty() || spoken.endsWith(QLatin1Char('.')) ||
                                   spoken.endsWith(QLatin1Char('?')) || spoken.endsWith(QLatin1Char('!'));

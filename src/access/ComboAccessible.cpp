@@ -39,10 +39,7 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
-    QStringList actionNames() const override
-    {
-        return QAccessibleWidget::actionNames() << showMenuAction();
-    }
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << showMenuAction(); }
     void doAction(const QString& action) override
     {
         if (action == showMenuAction() || action == pressAction())
@@ -84,12 +81,14 @@ public:
         *endOffset = characterCount();
         return combo()->currentText();
     }
-    QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* startOffset, int* endOffset) const override
+    QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* startOffset,
+                             int* endOffset) const override
     {
         *startOffset = *endOffset = 0;
         return {};
     }
-    QString textAfterOffset(int, QAccessible::TextBoundaryType, int* startOffset, int* endOffset) const override
+    QString textAfterOffset(int, QAccessible::TextBoundaryType, int* startOffset,
+                            int* endOffset) const override
     {
         *startOffset = *endOffset = characterCount();
         return {};

@@ -9,8 +9,8 @@ struct SpokenPlace
     int Group = -1; // counted from 0, as the test and the item
     int TestIndex = -1;
     int Item = -1; // -1 for no place
-    QString Tab;  // the group's caption
-    QString Test; // the test's caption
+    QString Tab;   // the group's caption
+    QString Test;  // the test's caption
     int ItemCount = 0;
     QString ItemText; // the question, statement, word, ...; may be empty
 };

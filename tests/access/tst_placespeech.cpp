@@ -33,7 +33,8 @@ private slots:
             << SpokenPlace() << Place(0, 0, 0) << "Вкладка Вкладка0. Тест Тест0. Задание 1 из 12. Вопрос?";
         QTest::newRow("next item of the test: number and text only")
             << Place(0, 0, 0) << Place(0, 0, 1) << "Задание 2 из 12. Вопрос?";
-        QTest::newRow("the same item again") << Place(0, 1, 3) << Place(0, 1, 3) << "Задание 4 из 12. Вопрос?";
+        QTest::newRow("the same item again")
+            << Place(0, 1, 3) << Place(0, 1, 3) << "Задание 4 из 12. Вопрос?";
         QTest::newRow("another test of the tab: the test named")
             << Place(1, 0, 5) << Place(1, 1, 0) << "Тест Тест1. Задание 1 из 12. Вопрос?";
         QTest::newRow("another tab with a test of the same number: both named")

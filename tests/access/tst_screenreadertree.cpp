@@ -54,7 +54,8 @@ void WindowRolesBelow(QAccessibleInterface* node, QStringList& found, int depth 
 class NoticeWatcher : public QObject
 {
 public:
-    explicit NoticeWatcher(QWidget* window) : point(window->findChild<QWidget*>(QStringLiteral("SpeechPoint")))
+    explicit NoticeWatcher(QWidget* window)
+        : point(window->findChild<QWidget*>(QStringLiteral("SpeechPoint")))
     {
         if (point)
             point->installEventFilter(this);
@@ -68,7 +69,7 @@ protected:
         if (watched == point && event->type() == QEvent::Show) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(point);
             notices << (iface && iface->role() == QAccessible::Notification ? iface->text(QAccessible::Name)
-                                                                             : QStringLiteral("(no notice)"));
+                                                                            : QStringLiteral("(no notice)"));
         }
         return QObject::eventFilter(watched, event);
     }
@@ -81,10 +82,7 @@ class tst_ScreenReaderTree : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        InstallAccessibleRoles();
-    }
+    void initTestCase() { InstallAccessibleRoles(); }
 
     void containerRoles_data()
     {
@@ -96,7 +94,8 @@ private slots:
         QTest::newRow("stack of pages") << "stack" << int(QAccessible::Client);
         QTest::newRow("question frame") << "question frame" << int(QAccessible::Client);
         QTest::newRow("label keeps its own class") << "label" << int(QAccessible::StaticText);
-        QTest::newRow("a frame that is a window keeps Qt's role") << "window frame" << int(QAccessible::Border);
+        QTest::newRow("a frame that is a window keeps Qt's role")
+            << "window frame" << int(QAccessible::Border);
     }
     void containerRoles()
     {
@@ -136,7 +135,8 @@ private slots:
             QVERIFY2(frame, qPrintable(kind.Name));
             QStringList found;
             WindowRolesBelow(QAccessible::queryAccessibleInterface(&window), found);
-            QVERIFY2(found.isEmpty(), qPrintable(kind.Name + QStringLiteral(": ") + found.join(QStringLiteral(", "))));
+            QVERIFY2(found.isEmpty(),
+                     qPrintable(kind.Name + QStringLiteral(": ") + found.join(QStringLiteral(", "))));
         }
     }
 
