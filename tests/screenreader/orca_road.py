@@ -141,13 +141,15 @@ class Desktop:
         self.log = os.path.join(self.folder, "orca.log")
         prefs = os.path.join(self.folder, "orca")
         os.makedirs(prefs, exist_ok=True)
-        # Started through the interpreter, so that the process is not named
-        # "orca": Orca refuses to start beside another of the same user (of
-        # another session, another test run) and would kill it if told to
-        # replace it.
+        # Orca refuses to start beside another Orca process of the same
+        # user (of another session, another test run; found by its name
+        # "orca"), and would kill it if told to replace it. This one runs
+        # through the interpreter and does not take the name, so that it
+        # neither blocks nor is blocked.
         # Orca writes its log through a block buffer, so that what it said
         # would reach the file steps later; the log is opened line-buffered.
-        launcher = ("import builtins, runpy, sys\n"
+        launcher = ("import builtins, runpy, sys, types\n"
+                    "sys.modules['setproctitle'] = types.SimpleNamespace(setproctitle=lambda name: None)\n"
                     "log, plain = sys.argv[1], builtins.open\n"
                     "def opened(file, mode='r', *args, **kwargs):\n"
                     "    if file == log and 'w' in mode:\n"
