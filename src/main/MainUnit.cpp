@@ -5,6 +5,7 @@
 #include "AnswerFile.h"
 #include "AnswerStorage.h"
 #include "BalloonPlace.h"
+#include "DescriptionOnce.h"
 #include "Dialogs.h"
 #include "DurableSave.h"
 #include "NameRules.h"
@@ -173,6 +174,7 @@ void TMainForm::FormCreate()
     // text as the lamp's description, and Space or Enter on the focused lamp
     // shows it in a box (a tooltip would go at the next key release).
     ui->TipImage->setAccessibleDescription(DisplayText(tipHint));
+    ReadDescriptionOnce(ui->TipImage);
     ui->TipImage->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted palette(text); }"));
     ui->TipImage->installEventFilter(this);
 

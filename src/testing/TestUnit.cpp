@@ -3,6 +3,7 @@
 
 #include "Announcer.h"
 #include "AutoSaveSchedule.h"
+#include "DescriptionOnce.h"
 #include "Dialogs.h"
 #include "FrameFit.h"
 #include "FrameSight.h"
@@ -198,6 +199,7 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     ui->HintImage->setPixmap(LampPicture(devicePixelRatioF()));
     ui->HintImage->setToolTipDuration(HintHidePauseMs);
     new LampHint(ui->HintImage);
+    ReadDescriptionOnce(ui->HintImage);
     ui->HintImage->hide();
 
     AutoSave = new AutoSaveSchedule([this] { return TakeAutoSave(); }, Host.AutoSaveWriter(), this);

@@ -1,5 +1,6 @@
 #include "AccessibleRoles.h"
 #include "Announcer.h"
+#include "DescriptionOnce.h"
 #include "ProgramTest.h"
 #include "TestBaseFrame.h"
 #include "TestFrames.h"
@@ -11,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QtTest>
@@ -265,6 +267,37 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(watch.notices.isEmpty());
+    }
+
+    // A lamp's long hint is read the first time the lamp is reached, then
+    // no more until it is given again or its window is shown anew.
+    void longDescriptionIsReadOnce()
+    {
+        QWidget window;
+        auto* lamp = new QLabel(&window);
+        lamp->setFocusPolicy(Qt::TabFocus);
+        auto* other = new QPushButton(QStringLiteral("Далее"), &window);
+        lamp->setAccessibleDescription(QStringLiteral("Длинная подсказка"));
+        ReadDescriptionOnce(lamp);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto description = [lamp] {
+            return QAccessible::queryAccessibleInterface(lamp)->text(QAccessible::Description);
+        };
+        lamp->setFocus(Qt::TabFocusReason);
+        QCOMPARE(description(), QString("Длинная подсказка"));
+        other->setFocus(Qt::TabFocusReason);
+        QVERIFY(description().isEmpty());
+        lamp->setFocus(Qt::TabFocusReason);
+        QVERIFY(description().isEmpty());
+        // Given anew (the next tab's hint): read again.
+        lamp->setAccessibleDescription(QStringLiteral("Другая подсказка"));
+        other->setFocus(Qt::TabFocusReason);
+        QVERIFY(description().isEmpty());
+        window.hide();
+        window.show();
+        QCOMPARE(description(), QString("Другая подсказка"));
     }
 };
 
