@@ -12,6 +12,9 @@ on screen and the option under the focus were spoken too.
 
   orca_road.py PROGRAM [--log FOLDER]
 
+With --log the working folder (Orca's log, every process's output) is kept
+there; ROAD_STEPS=N stops after the first N steps.
+
 Run inside `dbus-run-session`. Exits 0 when every step heard what it
 expected, 1 when a step did not (each step's speech is printed), 2 when the
 screen reader could not be started at all.
@@ -259,8 +262,7 @@ def item_text():
     for node in objects():
         try:
             if node.get_name() in ITEM_TEXT_NAMES and on_screen(node):
-                text = node.get_text_iface()
-                if text is not None:
+                if "Text" in node.get_interfaces():
                     return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
         except Exception:
             continue
@@ -414,30 +416,6 @@ def flat(piece):
     return one_line(piece)
 
 
-def focused_is(name, role=None):
-    def check():
-        node = focused()
-        if node is None:
-            return False
-        if role is not None and node.get_role() != role:
-            return False
-        return (node.get_name() or "") == name
-    return check
-
-
-def wait_for_window(title, timeout=30):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        app = application()
-        if app is not None:
-            for i in range(app.get_child_count()):
-                window = app.get_child_at_index(i)
-                if window is not None and window.get_name() == title and has(window, Atspi.StateType.SHOWING):
-                    return True
-        time.sleep(0.2)
-    return False
-
-
 def walk_the_road(road):
     if os.environ.get("ROAD_STEPS"):
         globals()["LIMIT"] = int(os.environ["ROAD_STEPS"])
@@ -530,16 +508,6 @@ def walk_the_road(road):
     road.step("Yes saves and says so", lambda: keys("Return"), ["Файл с ответами успешно сохранен", "OK"])
     road.step("OK returns to the main window, empty", lambda: keys("Return"),
               ["Аттестация педагогических работников", "Фамилия"])
-
-
-def focused_value():
-    node = focused()
-    if node is None:
-        return ""
-    text = node.get_text_iface()
-    if text is None:
-        return node.get_name() or ""
-    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
 
 
 def main():
