@@ -499,6 +499,15 @@ def walk_the_road(road):
     road.step("Ctrl+Tab says the tab it goes to", lambda: keys("ctrl+Tab"),
               ["Вкладка", "Задание 1 из 2"])
     road.step("F2: everything answered", lambda: keys("F2"), ["Отвечено всего: 18 из 18"])
+    # The lists of the tab: their entry said on the way in and when the keys
+    # change it.
+    road.step("Ctrl+Tab to the tab of several tests", lambda: keys("ctrl+Tab"), ["Вкладка", "Тест", "Задание 1 из 2"])
+    road.press_until("shift+Tab", "Тест: выпадающий список")
+    road.step("Down in the test list: the next test, its item, and the list's new entry", lambda: keys("Down"),
+              ["Тест", "Задание 1 из 2", question, "Тест, "], unwanted=["Вкладка"])
+    road.press_until("Tab", "Задание №: выпадающий список")
+    road.step("Down in the item list: item 2 and the list's entry", lambda: keys("Down"),
+              ["Задание 2 из 2", question, "Задание №, 2"], unwanted=["Тест "])
 
     # Leaving with everything answered: the question, the save, its message.
     road.press_until("Tab", "Выход нажимаемая кнопка")
