@@ -3,6 +3,7 @@
 #include "AnswerReview.h"
 #include "AutoSaveSchedule.h"
 #include "Commons.h"
+#include "PlaceSpeech.h"
 #include "TestFormHost.h"
 #include "TestingPlaces.h"
 #include "TestingWindow.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class Announcer;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -189,6 +191,13 @@ private:
     bool IsEarlyClickOnAnswer(QObject* watched) const;
 
     QString UnansweredText(const TestingPlace& place) const;
+    // A place as the screen reader is told of it; the item's text is read
+    // from the frame, so only of the place shown.
+    SpokenPlace SpokenPlaceAt(int group, int test, int item) const;
+    // The answer to the "where am I" key.
+    void SpeakWhere();
+    // The current entry of a list; -1 for other controls.
+    static int CurrentEntryRow(const QWidget* widget);
 
     // "Вернуться позже" of an item of the build.
     bool IsMarked(const TestingPlace& place) const;
@@ -224,6 +233,8 @@ private:
     TMarksSaver* Marks = nullptr;
 
     AutoSaveSchedule* AutoSave = nullptr;
+    // Tells the screen reader where the person arrived and what was chosen.
+    Announcer* Speech = nullptr;
     ITestFormHost& Host;
     FrameFactory CreateFrame;
     Clock Now;
@@ -231,5 +242,7 @@ private:
     // The selector that received the last key press, until a move uses it
     // or another key or click arrives.
     QObject* SelectorKeyTarget = nullptr;
+    // A Space on a list entry waits for its release to have the new state said.
+    bool SpeakingSpace = false;
     TFrameSight* Sight = nullptr;
 };
