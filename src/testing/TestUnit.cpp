@@ -68,6 +68,8 @@ constexpr QSize ItemMarkSize(12, 12);
 constexpr int KeysHelpPixelSize = 11;
 // A key help that has grown beyond its room is set smaller, down to this.
 constexpr int SmallestKeysHelpPixelSize = 9;
+// Between "Выход" and the key help, as designed.
+constexpr int KeysHelpGap = 11;
 // "Вернуться позже" beside the item selector, and on the button strip
 // "Обзор ответов" and the count of marks, in the room the progress leaves.
 constexpr QPoint ReturnLaterPlace(192, 37);
@@ -136,9 +138,9 @@ public:
     }
 };
 
-// The key help in its designed type where its lines fit the label, else as
+// The key help in its designed type where its lines fit the room, else as
 // much smaller as they need.
-void FitKeysHelp(QLabel* help)
+void FitKeysHelp(QLabel* help, int room)
 {
     const QStringList lines = help->text().split(QLatin1Char('\n'));
     for (int size = KeysHelpPixelSize; size >= SmallestKeysHelpPixelSize; --size) {
@@ -148,7 +150,7 @@ void FitKeysHelp(QLabel* help)
         for (const QString& line : lines)
             widest = std::max(widest, metrics.horizontalAdvance(line));
         help->setFont(font);
-        if (widest <= help->width() && metrics.lineSpacing() * lines.size() <= help->height())
+        if (widest <= room && metrics.lineSpacing() * lines.size() <= help->height())
             return;
     }
 }
@@ -262,7 +264,11 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
 
     ui->OverallProgressLabel->setFont(TahomaFont(ProgressPixelSize));
     ui->TestProgressLabel->setFont(TahomaFont(ProgressPixelSize));
-    FitKeysHelp(ui->KeysHelpLabel);
+    // The key help stands right of "Выход", as designed, and ends at the
+    // label's right edge: its lines never run under the button.
+    ui->KeysHelpLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FitKeysHelp(ui->KeysHelpLabel,
+                ui->KeysHelpLabel->geometry().right() - ui->OKButton->geometry().right() - KeysHelpGap);
     setAccessibleDescription(ui->KeysHelpLabel->text());
     AnsweredMark = style()->standardIcon(QStyle::SP_DialogApplyButton);
     OpenMark = EmptyMark(ItemMarkSize);
