@@ -119,6 +119,11 @@ TAboutForm::TAboutForm(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
         QStringLiteral("Открытая книга и шапочка выпускника на фоне восходящего солнца. "
                        "Щелчок по эмблеме или любая клавиша начинает работу."));
 
+    // A screen reader says the window's name and description when it
+    // opens: the program's name and what to do ("Для начала работы нажмите
+    // любую клавишу"), which the two labels show on two lines.
+    setAccessibleDescription(ui->StartLabel->text() + QLatin1Char(' ') + ui->Label11->text());
+
     for (QWidget* child : findChildren<QWidget*>()) {
         child->installEventFilter(this);
         designedPlaces.append({child, child->geometry()});

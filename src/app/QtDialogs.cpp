@@ -28,9 +28,20 @@ QWidget* dialogParent()
     return QApplication::activeWindow();
 }
 
+// A word that names a file or a folder: a path, or a name with an
+// extension. Only such words get break chances; a screen reader reads the
+// invisible break inside an ordinary word as a gap ("технологически х").
+bool namesAFile(QStringView word)
+{
+    if (word.contains(QLatin1Char('/')) || word.contains(QLatin1Char('\\')))
+        return true;
+    const qsizetype dot = word.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 && dot + 1 < word.size() && word.at(dot + 1).isLetterOrNumber();
+}
+
 // A line may break after a folder separator of a path and, in any other
-// long run without a space, every few characters, so that a long path wraps
-// inside the box instead of running past its edge.
+// long run of a file name without a space, every few characters, so that a
+// long path wraps inside the box instead of running past its edge.
 QString withBreakChances(const QString& text)
 {
     constexpr int LongestUnbroken = 30;
@@ -38,21 +49,31 @@ QString withBreakChances(const QString& text)
     QString broken;
     broken.reserve(text.size() + text.size() / 8);
     int run = 0;
+    bool inFileName = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        broken += c;
         if (c.isSpace()) {
+            broken += c;
             run = 0;
             continue;
         }
+        if (run == 0) {
+            qsizetype end = i;
+            while (end < text.size() && !text.at(end).isSpace())
+                ++end;
+            inFileName = namesAFile(QStringView(text).mid(i, end - i));
+        }
+        broken += c;
         ++run;
+        if (!inFileName)
+            continue;
         const bool separator = c == QLatin1Char('/') || c == QLatin1Char('\\');
         // Never between the two halves of a letter outside the basic plane.
         const bool splitsALetter = c.isHighSurrogate();
         const bool last = i + 1 == text.size();
         if (!last && !splitsALetter && (separator || run >= LongestUnbroken)) {
             broken += ZeroWidthSpace;
-            run = 0;
+            run = 1;
         }
     }
     return broken;

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "AboutUnit.h"
+#include "AccessibleRoles.h"
 #include "Catalogue.h"
 #include "Commons.h"
 #include "MainUnit.h"
@@ -161,6 +162,7 @@ int RunProgram(int& argc, char** argv)
     // of their own while the toolkit connects to the display.
     std::future<QString> banks = std::async(std::launch::async, [] { return LoadItemBanks(); });
     QApplication application(argc, argv);
+    InstallAccessibleRoles();
     InstallFontSubstitutions();
     InstallProgramFace();
     InstallProgramStyle();

@@ -3,7 +3,10 @@
 #include "TestKinds.h"
 #include "WindowLook.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -36,6 +39,17 @@ TTestFrame::TTestFrame(QWidget* parent) : QFrame(parent)
 }
 
 TTestFrame::~TTestFrame() = default;
+
+QString TTestFrame::SpokenItemText() const
+{
+    if (const auto* label = qobject_cast<const QLabel*>(itemTextView.data()))
+        return label->text();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(itemTextView.data()))
+        return plain->toPlainText();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(itemTextView.data()))
+        return rich->toPlainText();
+    return {};
+}
 
 void TTestFrame::Prepare() {}
 

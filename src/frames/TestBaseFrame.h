@@ -3,6 +3,7 @@
 #include "Commons.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <QStringView>
 
 class QRandomGenerator;
@@ -40,6 +41,11 @@ public:
     // shown.
     virtual void FocusAnswer();
 
+    // The text of the shown item as a screen reader says it on arrival: the
+    // question, statement, word, item, situation or task; empty for the
+    // kinds whose options are the whole item (the phrase pairs).
+    QString SpokenItemText() const;
+
     // Finds the person's record for the test (the first with Code equal to
     // Test->Name) or creates it, and makes it hold at least count entries.
     void BindArtifact(int count);
@@ -48,6 +54,9 @@ public:
     int ItemCount() const { return itemCount; }
 
 protected:
+    // The control that shows the item's text (a label or a text view).
+    void SetItemTextView(QWidget* view) { itemTextView = view; }
+
     // Every zero entry of Artifact->Variants for the test's own items becomes
     // a uniform draw of 1..count;
     // entries already drawn (or read from a file) stay.
@@ -85,6 +94,8 @@ protected:
 
 private:
     void BindItems(int recordSize, int blocks, int items);
+
+    QPointer<QWidget> itemTextView;
 
     // The kind whose table entry places the roles; null for a layout given
     // by hand.

@@ -1,9 +1,11 @@
 #include "MainUnit.h"
 #include "ui_MainUnit.h"
 
+#include "Announcer.h"
 #include "AnswerFile.h"
 #include "AnswerStorage.h"
 #include "BalloonPlace.h"
+#include "DescriptionOnce.h"
 #include "Dialogs.h"
 #include "DurableSave.h"
 #include "NameRules.h"
@@ -22,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPixmap>
@@ -199,6 +202,7 @@ void TMainForm::FormCreate()
     // text as the lamp's description, and Space or Enter on the focused lamp
     // shows it in a box (a tooltip would go at the next key release).
     ui->TipImage->setAccessibleDescription(DisplayText(tipHint));
+    ReadDescriptionOnce(ui->TipImage);
     ui->TipImage->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted palette(text); }"));
     ui->TipImage->installEventFilter(this);
 
@@ -215,6 +219,16 @@ void TMainForm::FormCreate()
                 list->view()->setAccessibleName(name);
         }
     }
+
+    // The group boxes' titles stand with a space on each side; a screen
+    // reader is given the words alone.
+    for (QGroupBox* box : findChildren<QGroupBox*>())
+        box->setAccessibleName(box->title().trimmed());
+
+    // The entry a list shows is spoken when the keys change it.
+    auto* speech = new Announcer(this);
+    speech->FollowValue(ui->PositionComboBox);
+    speech->FollowValue(ui->CategoryComboBox);
 
     connect(ui->LastNameEdit, &QLineEdit::textChanged, this, &TMainForm::LastNameEditChange);
     connect(ui->FirstNameEdit, &QLineEdit::textChanged, this, &TMainForm::FirstNameEditChange);

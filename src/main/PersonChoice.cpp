@@ -48,9 +48,9 @@ TPersonChoiceForm::TPersonChoiceForm(QWidget* parent)
     setFont(TahomaFont(13));
     setModal(false);
 
-    // A screen reader gives the list the explanation above it as its
-    // description (an item view takes no name from a label's buddy).
-    ui->PersonList->setAccessibleDescription(ui->Label1->text());
+    // The explanation above the list a screen reader reads once, with the
+    // dialog; given to the list as its description as well, it was read a
+    // second time on the way into the list.
     ui->PersonList->setItemDelegate(new FixedLineHeightDelegate(ui->PersonList));
     ui->PersonList->setUniformItemSizes(true);
 

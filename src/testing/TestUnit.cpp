@@ -1,7 +1,9 @@
 #include "TestUnit.h"
 #include "ui_TestUnit.h"
 
+#include "Announcer.h"
 #include "AutoSaveSchedule.h"
+#include "DescriptionOnce.h"
 #include "Dialogs.h"
 #include "FrameFit.h"
 #include "FrameSight.h"
@@ -11,6 +13,7 @@
 #include "WindowLook.h"
 #include "Zoom.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,6 +25,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -195,9 +199,11 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     ui->HintImage->setPixmap(LampPicture(devicePixelRatioF()));
     ui->HintImage->setToolTipDuration(HintHidePauseMs);
     new LampHint(ui->HintImage);
+    ReadDescriptionOnce(ui->HintImage);
     ui->HintImage->hide();
 
     AutoSave = new AutoSaveSchedule([this] { return TakeAutoSave(); }, Host.AutoSaveWriter(), this);
+    Speech = new Announcer(this);
 
     ui->OverallProgressLabel->setFont(TahomaFont(ProgressPixelSize));
     ui->TestProgressLabel->setFont(TahomaFont(ProgressPixelSize));
@@ -462,6 +468,8 @@ void TTestForm::MoveTo(int group, int test, int item, bool keepFocus)
     }
     TTestFrame* target = FrameAt(group, test);
     const bool otherTest = group != CurrentGroup || test != CurrentTest;
+    // The screen reader is told of the arrival once the window has changed.
+    const SpokenPlace from = SpokenPlaceAt(CurrentGroup, CurrentTest, CurrentItem);
 
     if (HasCurrentPlace()) {
         TTestFrame* shown = FrameAt(CurrentGroup, CurrentTest);
@@ -528,6 +536,31 @@ void TTestForm::MoveTo(int group, int test, int item, bool keepFocus)
     if (!keepFocus)
         target->FocusAnswer();
     Sight->OpenItem(Pages.value(group).Area, target);
+    if (isVisible())
+        Speech->Say(ArrivalText(from, SpokenPlaceAt(group, test, item)));
+}
+
+SpokenPlace TTestForm::SpokenPlaceAt(int group, int test, int item) const
+{
+    SpokenPlace place;
+    if (!Places.IsPlace({group, test, item}))
+        return place;
+    place.Group = group;
+    place.TestIndex = test;
+    place.Item = item;
+    place.ItemCount = Places.ItemCount(group, test);
+    place.Tab = GroupAt(group)->Caption;
+    place.Test = GroupAt(group)->Tests[test]->Caption;
+    place.ItemText = FrameAt(group, test)->SpokenItemText();
+    return place;
+}
+
+void TTestForm::SpeakWhere()
+{
+    // The count takes in the answer on screen, as a move would.
+    StoreShownAnswer();
+    Speech->Say(WhereText(SpokenPlaceAt(CurrentGroup, CurrentTest, CurrentItem), Places.TotalAnswered(),
+                          Places.TotalItems()));
 }
 
 void TTestForm::FitFrame(int group, TTestFrame* frame)
@@ -773,6 +806,12 @@ void TTestForm::CreateShortcuts()
         SelectorKeyTarget = nullptr;
         PreviousItem();
     });
+    // Where am I: the place and the answers so far, spoken.
+    auto* where = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(where, &QShortcut::activated, this, [this] {
+        SelectorKeyTarget = nullptr;
+        SpeakWhere();
+    });
 }
 
 void TTestForm::WatchWidgets(QObject* root)
@@ -795,10 +834,15 @@ bool TTestForm::IsSelector(const QWidget* widget) const
 
 void TTestForm::keyPressEvent(QKeyEvent* event)
 {
-    // "Далее" is the default button: Enter that no control took presses it.
+    // "Далее" is the default button: Enter that no control took presses it;
+    // on a focused button ("Выход") Enter presses that button, as a person
+    // who reached it with Tab expects.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         !(event->modifiers() & ~Qt::KeypadModifier)) {
-        if (ui->NextButton->isEnabled())
+        auto* focusedButton = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (focusedButton && focusedButton->window() == this && focusedButton->isEnabled())
+            focusedButton->click();
+        else if (ui->NextButton->isEnabled())
             ui->NextButton->click();
         event->accept();
         return;
@@ -817,15 +861,37 @@ bool TTestForm::HandleWindowKey(QObject* watched, QKeyEvent* event)
 
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
+    // The digits choose the option of that number in the frame shown; the
+    // screen reader then hears the option with its new state, also when
+    // the focus was on it already.
     if (modifiers == Qt::NoModifier && key >= Qt::Key_1 && key <= Qt::Key_9 && !TakesDigits(widget)) {
         TTestFrame* shown = FrameAt(CurrentGroup, CurrentTest);
+        const QWidget* focusedBefore = QApplication::focusWidget();
+        const int entryBefore = CurrentEntryRow(focusedBefore);
         if (shown && HasCurrentPlace() && shown->ChooseOption(key - Qt::Key_0)) {
+            // A control newly focused the reader reads with its state itself.
+            if (QApplication::focusWidget() == focusedBefore && CurrentEntryRow(focusedBefore) == entryBefore)
+                Speech->Say(QString());
             SelectorKeyTarget = nullptr;
             Sight->Reveal(QApplication::focusWidget());
             return true;
         }
     }
+    // Space ticks an entry of a list, which the reader does not say; it
+    // says the state of an option button itself.
+    if (modifiers == Qt::NoModifier && key == Qt::Key_Space && !event->isAutoRepeat() &&
+        qobject_cast<QAbstractItemView*>(widget)) {
+        TTestFrame* shown = FrameAt(CurrentGroup, CurrentTest);
+        if (shown && shown->isAncestorOf(widget))
+            SpeakingSpace = true;
+    }
     return false;
+}
+
+int TTestForm::CurrentEntryRow(const QWidget* widget)
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+    return view ? view->currentIndex().row() : -1;
 }
 
 bool TTestForm::IsEarlyClickOnAnswer(QObject* watched) const
@@ -865,6 +931,13 @@ bool TTestForm::eventFilter(QObject* watched, QEvent* event)
         if (HandleWindowKey(watched, static_cast<QKeyEvent*>(event)))
             return true;
         break;
+    case QEvent::KeyRelease:
+        if (SpeakingSpace && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space &&
+            !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+            SpeakingSpace = false;
+            Speech->Say(QString());
+        }
+        break;
     default:
         break;
     }
@@ -901,8 +974,11 @@ void TTestForm::FormShow()
 {
     AutoSave->Start();
     ShownAt = Now();
-    if (HasCurrentPlace())
+    if (HasCurrentPlace()) {
         FrameAt(CurrentGroup, CurrentTest)->FocusAnswer();
+        // The whole place, as on the arrival from another tab.
+        Speech->Say(ArrivalText(SpokenPlace(), SpokenPlaceAt(CurrentGroup, CurrentTest, CurrentItem)));
+    }
 }
 
 void TTestForm::FormHide()

@@ -2,6 +2,7 @@
 
 #include "AutoSaveSchedule.h"
 #include "Commons.h"
+#include "PlaceSpeech.h"
 #include "TestFormHost.h"
 #include "TestingPlaces.h"
 #include "TestingWindow.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class Announcer;
 class QComboBox;
 class QLabel;
 class QScrollArea;
@@ -172,6 +174,13 @@ private:
     bool IsEarlyClickOnAnswer(QObject* watched) const;
 
     QString UnansweredText(const TestingPlace& place) const;
+    // A place as the screen reader is told of it; the item's text is read
+    // from the frame, so only of the place shown.
+    SpokenPlace SpokenPlaceAt(int group, int test, int item) const;
+    // The answer to the "where am I" key.
+    void SpeakWhere();
+    // The current entry of a list; -1 for other controls.
+    static int CurrentEntryRow(const QWidget* widget);
 
     std::unique_ptr<Ui::TTestForm> ui;
     TPerson* Person = nullptr;
@@ -186,6 +195,8 @@ private:
     QIcon OpenMark;
 
     AutoSaveSchedule* AutoSave = nullptr;
+    // Tells the screen reader where the person arrived and what was chosen.
+    Announcer* Speech = nullptr;
     ITestFormHost& Host;
     FrameFactory CreateFrame;
     Clock Now;
@@ -193,5 +204,7 @@ private:
     // The selector that received the last key press, until a move uses it
     // or another key or click arrives.
     QObject* SelectorKeyTarget = nullptr;
+    // A Space on a list entry waits for its release to have the new state said.
+    bool SpeakingSpace = false;
     TFrameSight* Sight = nullptr;
 };

@@ -187,8 +187,10 @@ private slots:
             {list, "Аттестуемые"}, {selectButton, "Выбрать"}, {cancelButton, "Отмена"}};
         for (const auto& [widget, name] : named)
             QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
-        QCOMPARE(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Description),
-                 form->findChild<QLabel*>("Label1")->text());
+        // The explanation is the dialog's own label, read with the dialog;
+        // as the list's description too it was read twice.
+        QVERIFY(form->findChild<QLabel*>("Label1")->isVisibleTo(form.get()));
+        QVERIFY(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Description).isEmpty());
         QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Name),
                  QString("Выбор аттестуемого"));
         // The lines are read as they are shown.

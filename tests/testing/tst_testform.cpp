@@ -1289,7 +1289,7 @@ private slots:
     {
         const QString help = child<QLabel>("KeysHelpLabel")->text();
         for (const char* key :
-             {"Alt+→", "Alt+←", "Ctrl+Tab", "1–9", "Enter", "Ctrl+«+»", "Ctrl+«−»", "Ctrl+0"})
+             {"Alt+→", "Alt+←", "Ctrl+Tab", "1–9", "Enter", "Ctrl+«+»", "Ctrl+«−»", "Ctrl+0", "F2"})
             QVERIFY2(help.contains(QString::fromUtf8(key)), key);
         QVERIFY(child<QLabel>("KeysHelpLabel")->isVisibleTo(form.get()));
         // Whole, not cut at the label's edge.

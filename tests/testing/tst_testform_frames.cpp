@@ -1,5 +1,7 @@
 // The testing window with the real question frames of every kind.
 
+#include "AccessibleRoles.h"
+#include "Announcer.h"
 #include "ProgramTest.h"
 #include "ScriptedDialogs.h"
 #include "TestFormDoubles.h"
@@ -18,6 +20,7 @@
 #include "TestPsychology3.h"
 #include "TestSelfRate.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -89,6 +92,7 @@ class TestFormFramesTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { InstallAccessibleRoles(); }
     void cleanup() { ClearPositions(); }
 
     void lampShowsThePictureOfTheResourceAtItsSize()
@@ -179,6 +183,68 @@ private slots:
                     QVERIFY2(!answer.isEmpty(), qPrintable(record->Code));
             }
         }
+    }
+
+    // What the screen reader is told along the whole battery with the
+    // keys: on every arrival the tab and the test when they change, the
+    // item's number and text; after a digit on the focused option its new
+    // state, also where the focus stays on one control from item to item.
+    void everyArrivalAndChoiceIsAnnounced()
+    {
+        ScriptedDialogs dialogs;
+        FakeHost host;
+        TPosition& position = BuildEveryKindPosition();
+        auto person = std::make_unique<TPerson>(position.Name);
+        TTestForm form(host);
+        host.window = &form;
+        form.BuildForPerson(person.get());
+        form.ShowTestingWindow();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* speech = form.findChild<Announcer*>();
+        QVERIFY(speech);
+        const auto notice = [&form, speech] {
+            speech->Flush();
+            QWidget* point = form.findChild<QWidget*>(QStringLiteral("SpeechPoint"));
+            return point ? QAccessible::queryAccessibleInterface(point)->text(QAccessible::Name) : QString();
+        };
+
+        QString spoken = notice();
+        QVERIFY2(spoken.startsWith(QStringLiteral("Вкладка Знания. Тест Тест Professional. Задание 1 из 2.")),
+                 qPrintable(spoken));
+        int group = 0, test = 0;
+        for (int places = 0; places < 2 * Kinds().size(); ++places) {
+            TTestFrame* frame = position.Groups[form.currentGroup()]->Tests[form.currentTest()]->Frame;
+            const QString item = QStringLiteral("Задание %1 из 2.").arg(form.currentItem() + 1);
+            QVERIFY2(spoken.contains(item), qPrintable(frame->Test->Name + ": " + spoken));
+            QVERIFY2(spoken.contains(frame->SpokenItemText().simplified()), qPrintable(spoken));
+            QCOMPARE(spoken.contains(QStringLiteral("Тест ")),
+                     places == 0 || form.currentTest() != test || form.currentGroup() != group);
+            QCOMPARE(spoken.contains(QStringLiteral("Вкладка ")),
+                     places == 0 || form.currentGroup() != group);
+            QVERIFY2(spoken.endsWith(QStringLiteral("не выбрано.")) ||
+                         spoken.endsWith(QStringLiteral("не выбрано")) ||
+                         spoken.endsWith(QStringLiteral("не отмечено")),
+                     qPrintable(spoken));
+            group = form.currentGroup();
+            test = form.currentTest();
+
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+            const QString chosen = notice();
+            QVERIFY2((chosen.endsWith(QStringLiteral(", выбрано")) ||
+                      chosen.endsWith(QStringLiteral(", отмечено"))) &&
+                         !chosen.contains(QStringLiteral("Задание")),
+                     qPrintable(frame->Test->Name + ": " + chosen));
+            if (places + 1 < 2 * Kinds().size()) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::AltModifier);
+                spoken = notice();
+            }
+        }
+        // Where am I: the place and the count, all answered but the one on
+        // screen stored by the key itself.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QVERIFY2(notice().contains(QStringLiteral("Отвечено всего: %1 из %1.").arg(2 * Kinds().size())),
+                 qPrintable(notice()));
     }
 
     // Records read from a file with more answers than the test has items

@@ -1,5 +1,7 @@
 #include "CheckListBox.h"
 
+#include "Announcer.h"
+
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
@@ -45,6 +47,11 @@ TCheckListBox::TCheckListBox(QWidget* parent) : QListWidget(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A screen reader reads the entry the arrows reach but not its tick.
+    connect(this, &QListWidget::currentRowChanged, this, [this] {
+        if (hasFocus() && window()->isVisible())
+            Announcer::ForWindow(window())->Say(QString());
+    });
     UpdateGrid();
 }
 
@@ -60,9 +67,11 @@ void TCheckListBox::SetItemHeight(int height)
     UpdateGrid();
 }
 
-void TCheckListBox::AddEntry(const QString& text)
+void TCheckListBox::AddEntry(const QString& text, const QString& spokenText)
 {
     auto* entry = new QListWidgetItem(text, this);
+    if (!spokenText.isEmpty())
+        entry->setData(Qt::AccessibleTextRole, spokenText);
     entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     entry->setCheckState(Qt::Unchecked);
     entry->setSizeHint(QSize(gridSize().width(), entryHeight));

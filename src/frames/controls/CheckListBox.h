@@ -19,8 +19,9 @@ public:
     int ItemHeight() const { return entryHeight; }
     void SetItemHeight(int height);
 
-    // Appends an unticked entry.
-    void AddEntry(const QString& text);
+    // Appends an unticked entry; a screen reader reads it as `spokenText`
+    // where that is given (the option a bare number stands for).
+    void AddEntry(const QString& text, const QString& spokenText = QString());
     bool Checked(int index) const;
     void SetChecked(int index, bool checked);
 

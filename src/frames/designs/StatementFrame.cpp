@@ -18,6 +18,7 @@ TStatementFrame::TStatementFrame(QWidget* parent)
     : TTestFrame(parent), ui(std::make_unique<Ui::TStatementFrame>())
 {
     ui->setupUi(this);
+    SetItemTextView(ui->Question);
     FitFrameTexts(this);
 }
 

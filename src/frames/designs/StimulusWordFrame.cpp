@@ -8,6 +8,7 @@ TStimulusWordFrame::TStimulusWordFrame(QWidget* parent)
     : TTestFrame(parent), ui(std::make_unique<Ui::TStimulusWordFrame>())
 {
     ui->setupUi(this);
+    SetItemTextView(ui->Question);
     FitFrameTexts(this);
 }
 

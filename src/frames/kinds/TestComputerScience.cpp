@@ -16,6 +16,19 @@ int OptionCount(const QString& text)
 {
     return std::min(ParseOptionCount(text).value_or(0), TComputerScienceFrame::MaximumOptionCount);
 }
+// What a screen reader says for the entry of an option: the option's own
+// line of the task ("2) ..."), which the bare number stands for; the number
+// alone where the task has no such line (a task document).
+QString SpokenOption(const QString& task, int option)
+{
+    const QString mark = QString::number(option) + QLatin1Char(')');
+    for (const QString& line : task.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(mark))
+            return trimmed;
+    }
+    return QString::number(option);
+}
 } // namespace
 
 TComputerScienceFrame::TComputerScienceFrame(QWidget* parent)
@@ -38,6 +51,7 @@ void TComputerScienceFrame::Prepare()
     if (!TaskView) {
         TaskView = CreateRichTextView(this, QStringLiteral("TaskView"), QStringLiteral("Задание"),
                                       QRect(16, 55, 900, 440));
+        SetItemTextView(TaskView);
         setTabOrder(TaskView, ui->AnswersCheckListBox);
     }
 }
@@ -56,7 +70,7 @@ void TComputerScienceFrame::ShowItem(int index)
     options->clear();
     const int count = OptionCount(RecordText(index, OptionCountRoleName));
     for (int option = 1; option <= count; ++option)
-        options->AddEntry(QString::number(option));
+        options->AddEntry(QString::number(option), SpokenOption(task, option));
 
     // Every digit of the answer ticks its entry; other characters and
     // digits beyond the options tick nothing.

@@ -28,6 +28,7 @@ void TPedagogicalProblemsFrame::Prepare()
         SituationView =
             CreateRichTextView(this, QStringLiteral("SituationView"),
                                QStringLiteral("Педагогическая ситуация"), QRect(16, 49, 897, 120));
+        SetItemTextView(SituationView);
         // The situation is read before the actions are chosen. The view is
         // made after the actions and so stands behind them in the focus
         // chain; the actions move behind it one by one, in their order.

@@ -8,6 +8,7 @@ TProfessionalFrame::TProfessionalFrame(QWidget* parent)
     : TTestFrame(parent), ui(std::make_unique<Ui::TProfessionalFrame>())
 {
     ui->setupUi(this);
+    SetItemTextView(ui->Question);
     FitLabelWidth(ui->Label1);
     FitFrameTexts(this);
 }

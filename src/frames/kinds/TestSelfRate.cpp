@@ -18,6 +18,7 @@ TSelfRateFrame::TSelfRateFrame(QWidget* parent)
     : TTestFrame(parent), ui(std::make_unique<Ui::TSelfRateFrame>())
 {
     ui->setupUi(this);
+    SetItemTextView(ui->Question);
     FitFrameTexts(this);
 }
 
