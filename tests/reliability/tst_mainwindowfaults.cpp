@@ -395,6 +395,45 @@ private slots:
         QCOMPARE(FileBytes(autoSave), autoSaved);
     }
 
+    // A declined resume whose file cannot be removed (its folder became
+    // read-only) says so: the same testing will be offered again.
+    void declinedAutoSaveNotRemoved()
+    {
+        QTemporaryDir root;
+        const QString shared = root.filePath("tmp");
+        QVERIFY(MakeSharedFolder(shared));
+        const TTemporaryFolderOverride temporaryFolder(shared);
+        const QString own = QDir::homePath() + QStringLiteral("/.local/share/attestation");
+        QVERIFY(QDir().mkpath(own));
+        TMountedFolder mount(own, 128 << 10);
+        if (!mount.Mounted())
+            QSKIP(qPrintable(mount.Reason()));
+        QCOMPARE(::chmod(QFile::encodeName(own).constData(), 0700), 0);
+
+        const QString autoSave = own + QStringLiteral("/Evaluation.tmp");
+        {
+            TProgram program;
+            QCOMPARE(program.form.AutoSaveFilePath(), autoSave);
+            program.testing.AutoSaveTimerTimer();
+            program.testing.WaitForAutoSave();
+        } // ended abnormally: nothing more of it runs
+        const QByteArray autoSaved = FileBytes(autoSave);
+        QVERIFY(autoSaved.startsWith("<persons>"));
+        QVERIFY(mount.SetReadOnly(true));
+
+        TNextStart next;
+        next.dialogs.answerNo();
+        next.form.OfferResume();
+        QCOMPARE(next.dialogs.texts(),
+                 (QStringList{ResumeQuestion,
+                              QStringLiteral("Не удалось удалить файл \"") + autoSave +
+                                  QStringLiteral("\": диск доступен только для чтения. При следующем запуске "
+                                                 "программа снова предложит продолжить это тестирование.")}));
+        QVERIFY(!next.form.CurrentPerson());
+        QCOMPARE(FileBytes(autoSave), autoSaved);
+        QVERIFY(mount.SetReadOnly(false));
+    }
+
     // The program's own auto-save folder cannot be made (a file stands on
     // its way): told once at start-up, before the resume offer, instead of
     // every tick failing without a word on where.
