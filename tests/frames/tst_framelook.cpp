@@ -1,4 +1,5 @@
 #include "CheckListBox.h"
+#include "FrameFit.h"
 #include "FrameTestSupport.h"
 #include "ProgramTest.h"
 #include "RadioGroup.h"
@@ -372,6 +373,35 @@ private slots:
             QCOMPARE(list->Columns(), 6);
             QCOMPARE(list->ItemHeight(), 16);
         }
+    }
+
+    // A zoomed frame grows every face once, also the faces that name only a
+    // family and take their size from the frame (the computer-science list,
+    // whose tick boxes grow with its face): from its first zoom on, whether
+    // that is the design's size or not.
+    void facesGrowOnceWithTheZoom_data()
+    {
+        QTest::addColumn<qreal>("zoom");
+        for (const qreal zoom : {1.0, 1.1, 1.25, 1.5, 1.75, 2.0})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %").arg(qRound(zoom * 100)))) << zoom;
+    }
+    void facesGrowOnceWithTheZoom()
+    {
+        QFETCH(qreal, zoom);
+        FrameFixture fixture("Computer science", Items("Computer science"), "Подсказка");
+        TTestFrame* frame = fixture.Build();
+        QVERIFY(frame);
+        frame->ShowItem(0);
+        LayOutFrame(frame, zoom, 4000, 4000);
+        const int face = qRound(13 * zoom);
+        QCOMPARE(QFontInfo(frame->font()).pixelSize(), face);
+        auto* list = frame->findChild<TCheckListBox*>("AnswersCheckListBox");
+        QVERIFY(list);
+        QCOMPARE(QFontInfo(list->font()).pixelSize(), face);
+        QCOMPARE(list->ItemHeight(), qRound(16 * zoom));
+        // Back at the design, the design's faces.
+        LayOutFrame(frame, 1, 4000, 4000);
+        QCOMPARE(QFontInfo(list->font()).pixelSize(), 13);
     }
 
     // The texts of one panel are drawn in one face: where one label had to
