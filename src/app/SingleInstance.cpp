@@ -76,6 +76,14 @@ SingleInstance::Start SingleInstance::Claim()
         return Start::First;
     if (lock.error() != QLockFile::LockFailedError)
         return Start::First;
+    // A lock naming this very process was left by a killed copy whose
+    // process id this one got (on Windows the lock outlives a reboot, and
+    // ids come round again); QLockFile takes it for a live one. Removing
+    // fails while anything really holds the file.
+    qint64 holder = 0;
+    if (lock.getLockInfo(&holder, nullptr, nullptr) && holder == QCoreApplication::applicationPid() &&
+        lock.removeStaleLockFile() && lock.tryLock(0))
+        return Start::First;
     return AskToRaise() ? Start::OtherCopyRaised : Start::OtherCopyUnreachable;
 }
 

@@ -126,6 +126,32 @@ private slots:
         stop(next);
     }
 
+    void aLeftLockNamingThisProcessIdIsTakenOver()
+    {
+        // A killed copy's lock whose process id this start happens to have:
+        // made by a real lock and left behind as a killed copy leaves it.
+        QByteArray left;
+        {
+            QLockFile killed(SingleInstance::LockPath());
+            QVERIFY(killed.tryLock(0));
+            QFile file(SingleInstance::LockPath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            left = file.readAll();
+        }
+        QFile file(SingleInstance::LockPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(left), left.size());
+        file.close();
+        QLockFile probe(SingleInstance::LockPath());
+        QVERIFY(!probe.tryLock(0));
+
+        ScriptedDialogs dialogs;
+        SingleInstance guard([] { return QString(); }, 0);
+        QVERIFY(GoesOnAsTheOnlyCopy(guard));
+        QVERIFY(dialogs.shown().isEmpty());
+        QVERIFY(!probe.tryLock(0));
+    }
+
     void aCopyThatDoesNotAnswerIsNamedAndThisOneEnds()
     {
         // Another copy of the user's holds the lock but does not listen.
