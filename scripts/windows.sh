@@ -228,6 +228,12 @@ if [ ! -f "$template/system.reg" ]; then
         rm "$link" && mkdir "$link"
     done
 fi
+# Qt's offscreen platform on Windows reads its fonts from one folder: the
+# faces the program substitutes for its design's, as on Linux.
+mkdir -p "$wine_dir/fonts"
+for font in /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf; do
+    ln -sf "$font" "$wine_dir/fonts/"
+done
 
 echo "== the tests under wine"
 (cd "$build" && ctest --output-on-failure --parallel "$jobs" --timeout 600)
