@@ -136,6 +136,11 @@ ensure_qt() {
 }
 
 ensure_qt
+# Qt's Russian texts where that Qt looks for them (the tests run against it
+# as it is); the very file of the Linux Qt of the same version.
+mkdir -p "$qt/translations"
+cmp -s /usr/share/qt6/translations/qtbase_ru.qm "$qt/translations/qtbase_ru.qm" ||
+    cp /usr/share/qt6/translations/qtbase_ru.qm "$qt/translations/"
 echo "== Qt for Windows: $qt"
 [ "$mode" = qt ] && exit 0
 

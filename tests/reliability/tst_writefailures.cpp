@@ -183,15 +183,20 @@ private slots:
         QTemporaryDir root;
         const QDir dir(root.path());
         QVERIFY(WriteBytes(dir.filePath(name), "<persons>"));
-        // A folder and a link of the program's own form are never taken for one.
+        // A folder and a link of the program's own form are never taken for
+        // one. (Windows makes a shortcut, a plain file, of a link.)
         const QString own = TemporaryNamePrefix(target);
         QVERIFY(dir.mkpath(own + "FoLdEr"));
+#ifndef Q_OS_WIN
         QVERIFY(QFile::link(dir.filePath(name), dir.filePath(own + "LiNkEd")));
+#endif
         TFullTesting testing;
         QVERIFY(AnswerFile::Write(dir.filePath(target), testing.Data(), testing.Person()));
         QCOMPARE(QFile::exists(dir.filePath(name)), !removed);
         QVERIFY(QFileInfo(dir.filePath(own + "FoLdEr")).isDir());
+#ifndef Q_OS_WIN
         QVERIFY(QFileInfo(dir.filePath(own + "LiNkEd")).isSymLink());
+#endif
     }
 };
 
