@@ -14,7 +14,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DATTESTATION_BUILD_TESTS=OFF -DATTESTATION_BUILD_BENCH=ON >/dev/null || exit 1
 fi
-cmake --build "$build" --parallel "$(nproc)" >/dev/null || exit 1
+cmake --build "$build" --parallel "${ATTESTATION_JOBS:-$(nproc)}" >/dev/null || exit 1
 
 logs=$(mktemp -d "${TMPDIR:-/tmp}/bench-all.XXXXXX")
 trap 'rm -rf "$logs"' EXIT
@@ -95,6 +95,19 @@ for pair in "catalogue catalogue-bench" "frames frames-bench" "testing testform-
     fi
 done
 
+# The testing window while an auto-save waits for a slow disk: the shim
+# beside the benchmark makes every fsync of its process wait 1.5 s.
+reference="no auto-save under way; 16.7 ms"
+program=$(executable autosave-bench)
+shim=$(find "$build/bench" -type f -name 'libslow_fsync.so' 2>/dev/null | head -n 1)
+if [ ! -d "$root/bench/autosave" ]; then
+    skip autosave "$reference" "bench/autosave is not there yet"
+elif [ -z "$program" ] || [ -z "$shim" ]; then
+    skip autosave "$reference" "autosave-bench or its fsync shim was not built"
+else
+    run autosave "$reference" env QT_QPA_PLATFORM=offscreen LD_PRELOAD="$shim" SLOW_FSYNC_MS=1500 "$program"
+fi
+
 if [ -f "$root/bench/startup/run.sh" ]; then
     # It builds and uses build/ itself, and runs on an Xvfb display.
     run startup "a bare Qt window with one line, to the first paint" sh bench/startup/run.sh
@@ -105,7 +118,7 @@ fi
 # Any further benchmark folder this script does not know yet.
 for folder in "$root"/bench/*/; do
     name=$(basename "$folder")
-    case "$name" in answerfile | catalogue | frames | testing | startup) continue ;; esac
+    case "$name" in answerfile | catalogue | frames | testing | autosave | startup) continue ;; esac
     if [ -f "$folder/run.sh" ]; then
         run "$name" "(see its run.sh)" sh "bench/$name/run.sh"
     else

@@ -12,6 +12,8 @@ set(ATTESTATION_RELEASE_DATE_RFC2822 "Tue, 22 Dec 2026 09:00:00 +0000")
 set(ATTESTATION_MAINTAINER "Attestation developers <attestation@pedattestation.github.io>")
 
 install(TARGETS attestation RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The one-copy guard's socket module (see src/app/CMakeLists.txt).
+install(TARGETS localchannel LIBRARY DESTINATION ${ATTESTATION_MODULE_DIR} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 configure_file(${ATTESTATION_DIST_DIR}/application.desktop.in
     ${CMAKE_BINARY_DIR}/dist/${ATTESTATION_APP_ID}.desktop @ONLY)

@@ -1,9 +1,14 @@
-# add_program_test(<name> SOURCES <files...> LIBRARIES <targets...>)
+# add_program_test(<name> [GUILESS] SOURCES <files...> LIBRARIES <targets...> [TIMEOUT <seconds>])
 #
 # Builds one Qt Test executable and registers it with CTest. Every run goes
 # through tests/run-isolated.sh, which gives the test a fresh HOME and TMPDIR
 # (so no test ever touches a real desktop or temporary folder) and the
 # offscreen platform (so no display is needed).
+#
+# A GUILESS test (QTEST_GUILESS_MAIN) links only the support that knows no
+# widgets; a second test, <name>_widget_free, fails when its executable
+# needs Qt Gui or Qt Widgets after all, so the core it tests is shown to run
+# without them.
 set(PROGRAM_TEST_RUNNER "${CMAKE_SOURCE_DIR}/tests/run-isolated.sh")
 set(PROGRAM_TEST_TIMEOUT 120)
 # The Windows build's tests run under wine (scripts/windows.sh --test), each
@@ -29,9 +34,13 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
 endif()
 
 function(add_program_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "GUILESS" "TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test testsupport ${ARG_LIBRARIES})
+    if(ARG_GUILESS)
+        target_link_libraries(${name} PRIVATE Qt6::Test coretestsupport ${ARG_LIBRARIES})
+    else()
+        target_link_libraries(${name} PRIVATE Qt6::Test widgettestsupport ${ARG_LIBRARIES})
+    endif()
     target_compile_definitions(${name} PRIVATE
         TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
         TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
@@ -40,4 +49,14 @@ function(add_program_test name)
         set(ARG_TIMEOUT ${PROGRAM_TEST_TIMEOUT})
     endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    if(ARG_GUILESS AND WIN32)
+        # The DLLs a Windows executable imports, as its headers name them.
+        add_test(NAME ${name}_widget_free
+            COMMAND sh -c "set -e; dlls=$(\"$1\" -p \"$2\"); ! printf '%s\n' \"$dlls\" | grep -E 'DLL Name: Qt6(Gui|Widgets)'"
+                sh ${CMAKE_OBJDUMP} $<TARGET_FILE:${name}>)
+    elseif(ARG_GUILESS)
+        add_test(NAME ${name}_widget_free
+            COMMAND sh -c "set -e; libs=$(ldd \"$1\"); ! printf '%s\\n' \"$libs\" | grep -E 'libQt6(Gui|Widgets)'"
+                sh $<TARGET_FILE:${name}>)
+    endif()
 endfunction()

@@ -18,7 +18,10 @@ Latin letters (a Latin "о" in a Russian word looks right and reads wrong),
 and the intended answer is not given away by its length: in the kinds
 whose records offer alternatives of which one is meant (options, actions),
 at most one record in ten may have a longest alternative more than 30%
-longer than the next longest. The share is reported for every such bank.
+longer than the next longest, and by the same rule at most one
+computer-science task in ten (each distinct task text counted once) may
+have a longest option line ("1) ...", "2) ...") more than 30% longer than
+the next. The share is reported for every such bank.
 
 Usage: check-banks.py [--require-all] [banks folder]
 With --require-all a bank that is missing from the catalogue is an error;
@@ -159,6 +162,11 @@ def gives_length_cue(alternatives):
     return len(lengths) > 1 and lengths[0] * 100 > lengths[1] * (100 + CUE_EXCESS)
 
 
+def task_options(text):
+    """The options of a computer-science task: its lines "1) ...", "2) ...", without the numbers."""
+    return [line[line.index(")") + 1 :].strip() for line in text.split("\n") if re.match(r"\d+\) ", line)]
+
+
 def check_computer_science_task(text, count, where, errors):
     if "\r" in text:
         errors.append(f"{where}: task text holds CR; its lines are separated by LF")
@@ -275,6 +283,7 @@ def check_bank(path, root, kinds, inventory, errors, notes):
                 check_computer_science_task(record[task_role], int(TASK_OPTIONS), spot, errors)
 
     texts = []  # (record number, string) of every text that must be unique
+    cue = ""
     if TASK in roles:
         task_role = roles.index(TASK)
         unique = whole
@@ -283,6 +292,19 @@ def check_bank(path, root, kinds, inventory, errors, notes):
                 errors.append(f"{where}: the second variant block must repeat the first")
             unique = whole[: len(whole) // 2]
         texts = [(n, r[task_role]) for n, r in unique]
+        # The options stand inside the task text; each distinct task counts once.
+        tasks = {}
+        for number, record in unique:
+            tasks.setdefault(record[task_role], number)
+        cued = [n for text, n in tasks.items() if gives_length_cue(task_options(text))]
+        if tasks:
+            share = f"{len(cued)} of {len(tasks)} tasks ({len(cued) / len(tasks):.0%})"
+            cue = f", longest option over {CUE_EXCESS}% longer than the next in {share}"
+            if len(cued) * 100 > len(tasks) * CUE_SHARE:
+                errors.append(
+                    f"{where}: the longest option of a task is more than {CUE_EXCESS}% longer than the next "
+                    f"in {share[:-1]}, at most {CUE_SHARE}% allowed): records {', '.join(map(str, cued))}"
+                )
     else:
         texts = [(n, s) for n, r in whole for role, s in zip(roles, r) if role != CODE]
     seen = {}
@@ -293,7 +315,6 @@ def check_bank(path, root, kinds, inventory, errors, notes):
             seen[string] = number
 
     alternatives = [i for i, role in enumerate(roles) if role in ALTERNATIVE_ROLES]
-    cue = ""
     if len(alternatives) > 1 and whole:
         cued = [n for n, r in whole if gives_length_cue([r[i] for i in alternatives])]
         share = f"{len(cued)} of {len(whole)} records ({len(cued) / len(whole):.0%})"

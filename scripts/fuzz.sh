@@ -25,4 +25,4 @@ fi
 cd "$build"
 # The first folder receives what the fuzzer learns; the seeds stay as they are.
 exec "$build/tests/fuzz/answerfile_fuzzer" "$@" "$build/corpus" \
-    "$root/tests/fuzz/corpus" "$root/tests/main/fixtures" "$root/tests/fuzz/regressions"
+    "$root/tests/fuzz/corpus" "$root/tests/answerfile/fixtures" "$root/tests/fuzz/regressions"

@@ -14,7 +14,7 @@ qt6-translations-l10n fonts-liberation2 fonts-dejavu-core
 g++-mingw-w64-x86-64 desktop-file-utils appstream lintian dpkg-dev file xvfb xauth xdotool x11-utils python3"
 for group in "$@"; do
     case "$group" in
-    bench) packages="$packages libxml2-utils xvfb xdotool x11-utils time" ;;
+    bench) packages="$packages libxml2-utils xvfb xdotool x11-utils time dbus-daemon" ;;
     fuzz) packages="$packages clang libclang-rt-dev" ;;
     lint) packages="$packages clang-format clang-tidy" ;;
     shots) packages="$packages imagemagick x11-xkb-utils" ;;

@@ -1,15 +1,22 @@
 // answerfile-bench read FILE            reads FILE with the program's reader
 // answerfile-bench generate COUNT FILE  writes a file of COUNT persons
 // answerfile-bench write FILE [TIMES]   writes one person TIMES times (default 1)
+// answerfile-bench versus-scan FILE RUNS reads FILE with the program's reader
+//                                       and with a bare scan of its tokens by
+//                                       Qt's parser, by turns, RUNS times each
 #include "AnswerFile.h"
 #include "Catalogue.h"
 #include "TestKinds.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -89,6 +96,67 @@ int ReadFile(const QString& path)
     return 0;
 }
 
+// The least any reader built on Qt's parser does: the file's bytes read and
+// every token scanned, with the names as written, as the program's reader
+// takes them. Returns the number of elements, so nothing is optimised away.
+qsizetype ScanTokens(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QByteArray bytes = file.readAll();
+    QBuffer source(&bytes);
+    source.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&source);
+    xml.setNamespaceProcessing(false);
+    qsizetype elements = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            ++elements;
+    }
+    return xml.hasError() ? -1 : elements;
+}
+
+// Median and quartiles, in milliseconds, of nanosecond times.
+void PrintSpread(const char* what, std::vector<qint64> times)
+{
+    std::sort(times.begin(), times.end());
+    const auto at = [&times](double q) {
+        return times[static_cast<size_t>(q * double(times.size() - 1))] / 1e6;
+    };
+    std::printf("%s: median %.2f ms (quartiles %.2f-%.2f)\n", what, at(0.5), at(0.25), at(0.75));
+}
+
+int VersusScan(const QString& path, int runs)
+{
+    std::vector<qint64> reader;
+    std::vector<qint64> scan;
+    QElapsedTimer timer;
+    // One untimed run each fills the caches.
+    if (!AnswerFile::Read(path).Error.isEmpty() || ScanTokens(path) < 0) {
+        std::fprintf(stderr, "%s is not a readable answer file\n", qPrintable(path));
+        return 1;
+    }
+    for (int run = 0; run < runs; ++run) {
+        timer.start();
+        const AnswerFile::ReadResult result = AnswerFile::Read(path);
+        reader.push_back(timer.nsecsElapsed());
+        timer.start();
+        const qsizetype elements = ScanTokens(path);
+        scan.push_back(timer.nsecsElapsed());
+        if (!result.Error.isEmpty() || elements < 0)
+            return 1;
+    }
+    PrintSpread("the program's reader", reader);
+    PrintSpread("Qt's token scan", scan);
+    std::sort(reader.begin(), reader.end());
+    std::sort(scan.begin(), scan.end());
+    const double ratio = double(reader[reader.size() / 2]) / double(scan[scan.size() / 2]);
+    std::printf("reading takes %.2f times as long as Qt's token scan (goal at most 1.25: %s)\n", ratio,
+                ratio <= 1.25 ? "met" : "missed");
+    return ratio <= 1.25 ? 0 : 3;
+}
+
 int WriteFile(const QString& path, int times)
 {
     const auto person = TypicalPerson(0);
@@ -127,6 +195,10 @@ int main(int argc, char* argv[])
         return Generate(arguments.at(2).toInt(), arguments.at(3));
     if (command == u"write" && (arguments.size() == 3 || arguments.size() == 4))
         return WriteFile(arguments.at(2), arguments.size() == 4 ? arguments.at(3).toInt() : 1);
-    std::fprintf(stderr, "usage: %s read FILE | generate COUNT FILE | write FILE [TIMES]\n", argv[0]);
+    if (command == u"versus-scan" && arguments.size() == 4)
+        return VersusScan(arguments.at(2), std::max(1, arguments.at(3).toInt()));
+    std::fprintf(stderr,
+                 "usage: %s read FILE | generate COUNT FILE | write FILE [TIMES] | versus-scan FILE RUNS\n",
+                 argv[0]);
     return 2;
 }

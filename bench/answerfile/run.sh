@@ -1,7 +1,9 @@
 #!/bin/sh
 # Times reading answer files of 1, 100 and 10,000 persons with the program's
 # own reader (each run a whole process) side by side with xmllint --noout on
-# the same files, measures peak memory, and times writing one person.
+# the same files and against a bare scan of their tokens by Qt's own parser
+# (goal: at most 1.25 times), measures peak memory, and times writing one
+# person.
 #   bench/answerfile/run.sh [build-folder]
 # Needs the bench group of scripts/setup.sh (xmllint, GNU time).
 set -eu
@@ -54,6 +56,12 @@ growth=$(( (last_kb - base) * 1024 ))
 echo "peak memory growth from 1 to 10,000 persons: $growth bytes, $(awk -v g="$growth" -v s="$last_size" 'BEGIN { printf "%.2f", g / s }') times the file size"
 echo "reading 10,000 persons takes $last_ratio times as long as xmllint --noout"
 
+# The reader against the least any reader on Qt's parser does (every token
+# scanned), in one process by turns; exits 3 when the goal is missed.
+scan_status=0
+"$bench" versus-scan "$work/persons-10000.xml" "${SCAN_RUNS:-21}" || scan_status=$?
+
 set -- $(measure "$bench" write "$work/one.xml")
 echo "writing one person as a whole process: $1 ms, peak $2 KB"
 "$bench" write "$work/one.xml" 1000
+[ "$scan_status" -eq 0 ] || { [ "$scan_status" -eq 3 ] && echo "reading goal missed"; exit 1; }

@@ -4,8 +4,10 @@
 #     the display, for the program (its splash, as reported by the program
 #     built with ATTESTATION_REPORT_FIRST_PAINT) and for bench/startup's bare
 #     Qt window with one line of text, run by turns; median and quartiles of
-#     many runs each; the goal is a median at most 1.2 times the bare
-#     window's;
+#     many runs each; the goal is a median at most 1.1 times the bare
+#     window's. Both run with a D-Bus session bus of their own, as on a
+#     real desktop (the toolkit asks it for the accessibility bus at
+#     start-up);
 #  2. the peak memory (VmHWM) of the program with a testing under way,
 #     reached through the splash, the main window and "Начать тестирование"
 #     with xdotool, against the bare window's; the goal is at most 1.3 times
@@ -17,6 +19,11 @@
 # goal is missed.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# A session bus of the benchmark's own, as a desktop has one.
+if [ -z "${STARTUP_BENCH_BUS:-}" ]; then
+    "$root/scripts/setup.sh" bench
+    STARTUP_BENCH_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
 build=${STARTUP_BUILD:-"$root/build-startup"}
 runs=${1:-25}
 program="$build/src/app/attestation"
@@ -160,11 +167,11 @@ awk -v runs="$runs" -v p="$program_us" -v b="$bare_us" -v pk="$program_kb" -v bk
     limit = 1.3 * bk + 20 * 1024
     printf "start-up to the first paint, %d interleaved runs each, median (quartiles):\n", runs
     printf "  program %.1f ms (%.1f-%.1f), bare window with one line %.1f ms (%.1f-%.1f)\n", p / 1000, p1 / 1000, p3 / 1000, b / 1000, b1 / 1000, b3 / 1000
-    printf "  ratio %.2f (goal at most 1.20)\n", ratio
+    printf "  ratio %.2f (goal at most 1.10)\n", ratio
     printf "peak memory (VmHWM):\n"
     printf "  program with a testing under way %.1f MB, bare window %.1f MB, limit %.1f MB\n", pk / 1024, bk / 1024, limit / 1024
     failed = 0
-    if (ratio > 1.2) { print "start-up goal missed"; failed = 1 }
+    if (ratio > 1.1) { print "start-up goal missed"; failed = 1 }
     if (pk > limit) { print "memory goal missed"; failed = 1 }
     exit failed
 }'

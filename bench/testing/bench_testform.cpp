@@ -10,6 +10,7 @@
 #include "AnswerFile.h"
 #include "Catalogue.h"
 #include "Dialogs.h"
+#include "DurableSave.h"
 #include "ItemBanks.h"
 #include "TestBaseFrame.h"
 #include "TestUnit.h"
@@ -44,13 +45,14 @@ public:
     int writes = 0;
 
     QString AutoSaveFilePath() override { return path; }
-    WriteResult WriteAnswerFile(const QString& target) override
+    QByteArray AutoSaveContents() override
     {
         ++writes;
         if (!person)
-            return WriteResult::Success();
-        return AnswerFile::Write(target, data, *person);
+            return QByteArray();
+        return AnswerFile::Contents(data, *person);
     }
+    DurableWrite AutoSaveWriter() override { return &SaveDurably; }
     bool SaveAnswers() override { return true; }
     void ShowMainWindow() override {}
 };
@@ -133,10 +135,12 @@ int main(int argc, char* argv[])
     BenchHost host;
     host.path = folder.filePath(QStringLiteral("Evaluation.tmp"));
     TTestForm form(host);
-    std::vector<std::shared_ptr<TPerson>> persons;
+    // Every person stays until the end, as the main window keeps its person
+    // until the testing window has let go of it.
+    std::vector<std::unique_ptr<TPerson>> persons;
     const auto newPerson = [&] {
-        persons.push_back(std::make_shared<TPerson>(largest->Name));
-        return persons.back();
+        persons.push_back(std::make_unique<TPerson>(largest->Name));
+        return persons.back().get();
     };
 
     bool met = true;
@@ -216,6 +220,7 @@ int main(int argc, char* argv[])
                        changedAnswer();
                        QCoreApplication::processEvents();
                        form.FlushPendingAutoSave();
+                       form.WaitForAutoSave();
                    }),
            StepGoalMs);
     if (host.writes - writesBefore != runs) {

@@ -11,6 +11,7 @@
 
 #include <climits>
 #include <optional>
+#include <unordered_map>
 
 namespace AnswerFile {
 
@@ -163,25 +164,60 @@ private:
     // instructions in it are passed over.
     bool ReadText(QString& text)
     {
-        const QString name = xml.qualifiedName().toString();
+        // The element's name is needed only for a message; it is kept in one
+        // buffer rather than in a new string for every text.
+        elementName.resize(0);
+        elementName.append(xml.qualifiedName());
         QString read;
         for (;;) {
             const auto token = Next();
             if (token == QXmlStreamReader::Invalid)
                 return false;
-            if (token == QXmlStreamReader::Characters)
+            if (token != QXmlStreamReader::Characters) {
+                if (token == QXmlStreamReader::StartElement)
+                    return Fail(FormatMessage(
+                        QStringLiteral("тег %1 содержит вложенные теги").arg(Quoted(elementName))));
+                if (token == QXmlStreamReader::EndElement)
+                    break;
+            } else if (read.isEmpty()) {
+                // Most texts come in one piece.
+                read = Shared(xml.text());
+            } else {
                 read += xml.text();
-            else if (token == QXmlStreamReader::StartElement)
-                return Fail(
-                    FormatMessage(QStringLiteral("тег %1 содержит вложенные теги").arg(Quoted(name))));
-            else if (token == QXmlStreamReader::EndElement)
-                break;
+            }
         }
         if (read.isEmpty())
-            return Fail(FormatMessage(QStringLiteral("пустой тег %1").arg(Quoted(name))));
+            return Fail(FormatMessage(QStringLiteral("пустой тег %1").arg(Quoted(elementName))));
         text = std::move(read);
         return true;
     }
+
+    // A short text as one string shared by all its occurrences: the test
+    // codes and the answers ("1", "13", "2а") repeat throughout a file, and
+    // thousands of persons would otherwise hold thousands of copies. The
+    // shared texts are bounded, so a hostile file cannot grow the table.
+    QString Shared(QStringView text)
+    {
+        constexpr qsizetype LongestShared = 16;
+        constexpr size_t MostShared = 4096;
+        if (text.size() > LongestShared)
+            return text.toString();
+        if (const auto found = sharedTexts.find(text); found != sharedTexts.end())
+            return found->second;
+        QString copy = text.toString();
+        if (sharedTexts.size() < MostShared) {
+            // The key looks into the string's own characters, which stay
+            // where they are when the string moves into the table.
+            const QStringView key(copy);
+            sharedTexts.emplace(key, copy);
+        }
+        return copy;
+    }
+
+    struct TViewHash
+    {
+        size_t operator()(QStringView text) const { return qHash(text); }
+    };
 
     // Moves to the next child element of the current element; false at its
     // end (or at an error).
@@ -326,7 +362,7 @@ private:
             if (!attributes.hasAttribute(QLatin1String("code")))
                 return Fail(FormatMessage(QStringLiteral("у тега \"artifact\" нет атрибута \"code\"")));
             values.Artifacts.push_back(
-                std::make_unique<TArtifact>(attributes.value(QLatin1String("code")).toString(), 0));
+                std::make_unique<TArtifact>(Shared(attributes.value(QLatin1String("code"))), 0));
             if (!ReadArtifact(*values.Artifacts.back()))
                 return false;
         }
@@ -375,6 +411,8 @@ private:
     qsizetype slotBudget = 0;
     qsizetype slotsUsed = 0;
     QString failure;
+    QString elementName;
+    std::unordered_map<QStringView, QString, TViewHash> sharedTexts;
     std::vector<std::unique_ptr<TPerson>> persons;
 };
 

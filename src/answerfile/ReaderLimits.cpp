@@ -84,7 +84,48 @@ qsizetype TCodeUnits::CountOf(char32_t unit) const
     return found;
 }
 
-bool ExceedsParserLimits(const TCodeUnits& units)
+namespace {
+
+// The bytes of a narrow encoding, looked at directly: the same questions as
+// TCodeUnits answers, inline, for the scan that every file goes through.
+class TNarrowUnits
+{
+public:
+    explicit TNarrowUnits(const QByteArray& bytes) : data(bytes.constData()), count(bytes.size()) {}
+
+    qsizetype Count() const { return count; }
+    char32_t At(qsizetype index) const
+    {
+        return index < count ? char32_t(static_cast<unsigned char>(data[index])) : 0;
+    }
+    bool Matches(qsizetype index, const char* ascii) const
+    {
+        const size_t length = std::strlen(ascii);
+        return index + qsizetype(length) <= count && std::memcmp(data + index, ascii, length) == 0;
+    }
+    qsizetype Find(char32_t unit, qsizetype from) const
+    {
+        if (from >= count)
+            return count;
+        const void* found = std::memchr(data + from, int(unit), size_t(count - from));
+        return found ? static_cast<const char*>(found) - data : count;
+    }
+    qsizetype FindAfter(const char* ascii, qsizetype from) const
+    {
+        const qsizetype length = qsizetype(std::strlen(ascii));
+        for (from = Find(char32_t(*ascii), from); from < count; from = Find(char32_t(*ascii), from + 1)) {
+            if (Matches(from, ascii))
+                return from + length;
+        }
+        return count;
+    }
+
+private:
+    const char* data;
+    qsizetype count;
+};
+
+template <typename Units> bool ExceedsParserLimitsOf(const Units& units)
 {
     int entityDeclarations = 0;
     qsizetype i = units.Find(u'<', 0);
@@ -124,6 +165,14 @@ bool ExceedsParserLimits(const TCodeUnits& units)
         i = units.Find(u'<', i);
     }
     return false;
+}
+
+} // namespace
+
+bool ExceedsParserLimits(const TCodeUnits& units)
+{
+    return units.IsNarrow() ? ExceedsParserLimitsOf(TNarrowUnits(units.Bytes()))
+                            : ExceedsParserLimitsOf(units);
 }
 
 namespace {

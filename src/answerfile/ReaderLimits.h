@@ -36,6 +36,10 @@ public:
     qsizetype Find(char32_t unit, qsizetype from) const;
     qsizetype FindAfter(const char* ascii, qsizetype from) const;
     qsizetype CountOf(char32_t unit) const;
+    // One byte a unit (UTF-8 and the other ASCII-based encodings): the
+    // bytes can then be looked at as they are.
+    bool IsNarrow() const { return width == 1; }
+    const QByteArray& Bytes() const { return bytes; }
 
 private:
     const QByteArray& bytes;

@@ -3,12 +3,11 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QLibrary>
 #include <QStandardPaths>
-#include <QThread>
 #include <QWidget>
+
+#include <filesystem>
 
 namespace {
 
@@ -44,13 +43,37 @@ QString hashedServerName()
 
 constexpr int LongestSocketPath = 100;
 
+// Where the module of the socket's side may be: beside the program (the
+// build tree, Windows) and where the install rules put it, relative to the
+// program's folder.
+QStringList localChannelFolders()
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    return {programFolder + QStringLiteral("/" LOCAL_CHANNEL_FOLDER_FROM_PROGRAM), programFolder};
+}
+
+std::unique_ptr<ILocalChannel> loadLocalChannel()
+{
+    for (const QString& folder : localChannelFolders()) {
+        QLibrary module(folder + QLatin1Char('/') + SingleInstance::LocalChannelModule());
+        // QLibrary keeps the module loaded when it goes out of scope.
+        if (const auto create =
+                reinterpret_cast<CreateLocalChannelFunction>(module.resolve(LOCAL_CHANNEL_ENTRY)))
+            return std::unique_ptr<ILocalChannel>(create());
+    }
+    return nullptr;
+}
+
+InstanceLock::TNativePath nativePath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String()).native();
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(std::function<QString()> raiseWindow, int patience)
-    : bringToFront(std::move(raiseWindow)), patienceMs(patience), lock(LockPath())
+    : bringToFront(std::move(raiseWindow)), patienceMs(patience)
 {
-    // A lock is stale as soon as its process is gone, however young it is.
-    lock.setStaleLockTime(0);
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -70,81 +93,33 @@ QString SingleInstance::ServerName()
 #endif
 }
 
+QString SingleInstance::LocalChannelModule()
+{
+    return QStringLiteral(LOCAL_CHANNEL_MODULE);
+}
+
 SingleInstance::Start SingleInstance::Claim()
 {
-    if (lock.tryLock(0))
+    switch (lock.Take(nativePath(LockPath()))) {
+    case InstanceLock::TResult::Taken:
+    case InstanceLock::TResult::Unavailable:
         return Start::First;
-    if (lock.error() != QLockFile::LockFailedError)
-        return Start::First;
-    // A lock naming this very process was left by a killed copy whose
-    // process id this one got (on Windows the lock outlives a reboot, and
-    // ids come round again); QLockFile takes it for a live one. Removing
-    // fails while anything really holds the file.
-    qint64 holder = 0;
-    if (lock.getLockInfo(&holder, nullptr, nullptr) && holder == QCoreApplication::applicationPid() &&
-        lock.removeStaleLockFile() && lock.tryLock(0))
-        return Start::First;
-    return AskToRaise() ? Start::OtherCopyRaised : Start::OtherCopyUnreachable;
+    case InstanceLock::TResult::HeldByOther:
+        break;
+    }
+    // Without the module no other copy can be asked; it is still running.
+    const std::unique_ptr<ILocalChannel> asking = loadLocalChannel();
+    return asking && asking->AskToRaise(ServerName(), patienceMs) ? Start::OtherCopyRaised
+                                                                  : Start::OtherCopyUnreachable;
 }
 
 void SingleInstance::AnswerLaterStarts()
 {
-    if (server || !lock.isLocked())
+    if (channel || !lock.IsHeld())
         return;
-    server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    // Holding the lock, this copy is the only one: a socket left behind is
-    // a killed copy's.
-    QLocalServer::removeServer(ServerName());
-    if (!server->listen(ServerName())) {
-        server.reset();
-        return;
-    }
-    connect(server.get(), &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Answer(socket); });
-            // The request may have come with the connection.
-            Answer(socket);
-        }
-    });
-}
-
-void SingleInstance::Answer(QLocalSocket* socket)
-{
-    if (!socket->canReadLine()) {
-        // Nothing else is ever asked; a line that long is no request.
-        if (socket->bytesAvailable() > RaiseRequest().size())
-            socket->disconnectFromServer();
-        return;
-    }
-    if (socket->readLine() == RaiseRequest()) {
-        const QString raised = bringToFront ? bringToFront() : QString();
-        socket->write(RaisedReply() + raised.toUtf8() + '\n');
-        socket->flush();
-    }
-    socket->disconnectFromServer();
-}
-
-bool SingleInstance::AskToRaise() const
-{
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        QLocalSocket socket;
-        socket.connectToServer(ServerName());
-        if (socket.waitForConnected(500)) {
-            socket.write(RaiseRequest());
-            socket.waitForBytesWritten(500);
-            while (!socket.canReadLine() && socket.waitForReadyRead(qMax(500, patienceMs))) {
-            }
-            return socket.readLine().startsWith(RaisedReply());
-        }
-        // The running copy may hold the lock and not yet listen.
-        if (waited.elapsed() < patienceMs)
-            QThread::msleep(50);
-    } while (waited.elapsed() < patienceMs);
-    return false;
+    channel = loadLocalChannel();
+    if (channel && !channel->Listen(ServerName(), bringToFront))
+        channel.reset();
 }
 
 QString RaiseShownWindow()

@@ -1,21 +1,19 @@
 #pragma once
 
-#include <QLockFile>
+#include "LocalChannel.h"
+#include "platform/InstanceLock.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
-class QLocalServer;
-class QLocalSocket;
-
 // One running copy of the program per user. The first copy holds a lock
-// file in a folder of the user's own and listens on a local socket of the
-// user's own; a later start finds the lock taken and asks that copy, over
-// the socket, to bring its window to the front. A copy that crashed or was
-// killed leaves a lock that the next start recognises as stale and takes
-// over.
+// on a file in a folder of the user's own and listens on a local socket of
+// the user's own; a later start finds the lock taken and asks that copy,
+// over the socket, to bring its window to the front. The system drops the
+// lock of a copy that crashed or was killed, so the next start takes it.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -56,17 +54,19 @@ public:
 
     // The request a later start sends, and the first copy's answer, which
     // is followed by the name of the window it brought to the front.
-    static QByteArray RaiseRequest() { return QByteArrayLiteral("raise\n"); }
-    static QByteArray RaisedReply() { return QByteArrayLiteral("raised "); }
+    static QByteArray RaiseRequest() { return ILocalChannel::RaiseRequest(); }
+    static QByteArray RaisedReply() { return ILocalChannel::RaisedReply(); }
+
+    // The file name of the module that holds the socket's side, without
+    // the platform's suffix; the program looks for it beside itself and
+    // where it is installed.
+    static QString LocalChannelModule();
 
 private:
-    void Answer(QLocalSocket* socket);
-    bool AskToRaise() const;
-
     std::function<QString()> bringToFront;
     int patienceMs;
-    QLockFile lock;
-    std::unique_ptr<QLocalServer> server;
+    InstanceLock::TLock lock;
+    std::unique_ptr<ILocalChannel> channel;
 };
 
 // Brings the program's shown window (a question or message box first, else

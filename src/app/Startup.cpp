@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <future>
+
 // The splash hands over to the main window through this.
 class SplashHandOver : public ISplashHost
 {
@@ -154,6 +156,9 @@ bool GoesOnAsTheOnlyCopy(SingleInstance& guard)
 
 int RunProgram(int& argc, char** argv)
 {
+    // The item banks need nothing of the toolkit: they are read on a thread
+    // of their own while the toolkit connects to the display.
+    std::future<QString> banks = std::async(std::launch::async, [] { return LoadItemBanks(); });
     QApplication application(argc, argv);
     InstallFontSubstitutions();
     // Every text of the program is Russian, whatever the system's language.
@@ -164,7 +169,7 @@ int RunProgram(int& argc, char** argv)
     // The lock is taken before any window; later starts are answered only
     // once the splash is on screen, keeping the socket's set-up off the
     // way to the first paint (a later start keeps trying meanwhile).
-    const int status = GoesOnAsTheOnlyCopy(guard) ? RunStartUp([] { return LoadItemBanks(); },
+    const int status = GoesOnAsTheOnlyCopy(guard) ? RunStartUp([&banks] { return banks.get(); },
                                                                [&guard] { guard.AnswerLaterStarts(); })
                                                   : 0;
     InstallDialogs(nullptr);

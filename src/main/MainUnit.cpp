@@ -4,6 +4,7 @@
 #include "AnswerFile.h"
 #include "AnswerStorage.h"
 #include "Dialogs.h"
+#include "DurableSave.h"
 #include "PersonChoiceWindow.h"
 #include "Pictures.h"
 #include "TestBaseFrame.h"
@@ -371,7 +372,14 @@ void TMainForm::BuildTestingWindow()
     if (!testingWindow)
         return;
     const BusyCursor busy;
-    testingWindow->BuildForPerson(currentPerson);
+    testingWindow->BuildForPerson(currentPerson.get());
+}
+
+void TMainForm::DropPerson()
+{
+    if (testingWindow)
+        testingWindow->DestroyBuild();
+    currentPerson.reset();
 }
 
 void TMainForm::EnterStartMode()
@@ -394,7 +402,7 @@ void TMainForm::StartButtonClick()
         const int index = ui->PositionComboBox->currentIndex();
         if (index < 0 || index >= static_cast<int>(Positions().size()))
             return;
-        currentPerson = std::make_shared<TPerson>(Positions()[static_cast<std::size_t>(index)]->Name);
+        currentPerson = std::make_unique<TPerson>(Positions()[static_cast<std::size_t>(index)]->Name);
         BuildTestingWindow();
     } else if (testingWindow) {
         testingWindow->GoToFirstUnanswered();
@@ -421,7 +429,7 @@ void TMainForm::PositionComboBoxChange(int index)
             return;
         }
     }
-    currentPerson.reset();
+    DropPerson();
     EnterStartMode();
     ui->ResetButton->hide();
 }
@@ -466,6 +474,7 @@ void TMainForm::ShowPerson(std::unique_ptr<TPerson> person)
 {
     if (!person)
         return;
+    DropPerson();
     currentPerson = std::move(person);
     TPerson& shown = *currentPerson;
 
@@ -511,7 +520,7 @@ void TMainForm::ResetButtonClick(QObject* sender)
 {
     if (sender && !AskYesNo(resetQuestion))
         return;
-    currentPerson.reset();
+    DropPerson();
     ui->LastNameEdit->clear();
     ui->FirstNameEdit->clear();
     ui->PatronymicEdit->clear();
@@ -608,15 +617,15 @@ TMainForm::SaveOutcome TMainForm::SaveAnswersWithOutcome()
     ShowMessage(savedMessage);
     ResetButtonClick(nullptr);
     // Last, after every box of the save: an auto-save tick during a box
-    // cannot leave a file behind.
+    // cannot leave a file behind, nor can a write still under way.
+    if (testingWindow)
+        testingWindow->WaitForAutoSave();
     QFile::remove(AutoSaveFilePath());
     return SaveOutcome::Saved;
 }
 
-WriteResult TMainForm::WriteAnswerFile(const QString& path)
+TPersonalData TMainForm::PersonalDataFromFields() const
 {
-    if (!currentPerson)
-        return WriteResult::Failure(QStringLiteral("Нет аттестуемого, чьи ответы можно сохранить"));
     TPersonalData personal;
     personal.FirstName = ui->FirstNameEdit->text();
     personal.LastName = ui->LastNameEdit->text();
@@ -624,7 +633,27 @@ WriteResult TMainForm::WriteAnswerFile(const QString& path)
     personal.Organization = ui->OrganizationEdit->text();
     personal.OrganizationCode = ui->OrganizationCodeEdit->text();
     personal.Category = ui->CategoryComboBox->currentText();
-    return AnswerFile::Write(path, personal, *currentPerson);
+    return personal;
+}
+
+WriteResult TMainForm::WriteAnswerFile(const QString& path)
+{
+    if (!currentPerson)
+        return WriteResult::Failure(QStringLiteral("Нет аттестуемого, чьи ответы можно сохранить"));
+    return AnswerFile::Write(path, PersonalDataFromFields(), *currentPerson);
+}
+
+QByteArray TMainForm::AutoSaveContents()
+{
+    // The testing window asks only while it shows a person.
+    if (!currentPerson)
+        return QByteArray();
+    return AnswerFile::Contents(PersonalDataFromFields(), *currentPerson);
+}
+
+ITestFormHost::DurableWrite TMainForm::AutoSaveWriter()
+{
+    return &SaveDurably;
 }
 
 TMainForm::ReadOutcome TMainForm::ReadAnswerFile(const QString& path)

@@ -14,6 +14,7 @@ class ITestingWindow;
 class IPersonChoiceWindow;
 class QLineEdit;
 class QTimer;
+struct TPersonalData;
 
 namespace Ui {
 class TMainForm;
@@ -61,7 +62,9 @@ public:
     // system gives none.
     std::optional<QString> DesktopFolder();
     // Writes the current person with the personal data as the fields show it.
-    WriteResult WriteAnswerFile(const QString& path) override;
+    WriteResult WriteAnswerFile(const QString& path);
+    QByteArray AutoSaveContents() override;
+    DurableWrite AutoSaveWriter() override;
     enum class ReadOutcome
     {
         Refused,
@@ -114,6 +117,9 @@ private:
 
     SaveOutcome SaveAnswersWithOutcome();
     void BuildTestingWindow();
+    // The testing window lets go of the person first.
+    void DropPerson();
+    TPersonalData PersonalDataFromFields() const;
     void TakeNameFromFile(QLineEdit* edit, const QString& name);
     QString AnswerFolderToOpen() const;
     void EnterStartMode();
@@ -128,7 +134,9 @@ private:
 
     // The person of the testing under way, shared with the testing window
     // built for it.
-    std::shared_ptr<TPerson> currentPerson;
+    // The one owner of the person; the testing window borrows it between
+    // BuildForPerson and DestroyBuild.
+    std::unique_ptr<TPerson> currentPerson;
     // A resume under way: the person it takes, at once or later from the
     // person choice, resumes the testing with "Сброс" shown.
     bool resuming = false;

@@ -1,6 +1,7 @@
 #include "TestUnit.h"
 #include "ui_TestUnit.h"
 
+#include "AutoSaveSchedule.h"
 #include "Dialogs.h"
 #include "Pictures.h"
 #include "TestBaseFrame.h"
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleHints>
@@ -161,14 +163,7 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     ui->HintImage->setToolTipDuration(HintHidePauseMs);
     ui->HintImage->hide();
 
-    AutoSaveTimer = new QTimer(this);
-    AutoSaveTimer->setObjectName(QStringLiteral("AutoSaveTimer"));
-    AutoSaveTimer->setInterval(AutoSaveIntervalMs);
-    AutoSaveTimer->setSingleShot(false);
-    PendingAutoSaveTimer = new QTimer(this);
-    PendingAutoSaveTimer->setObjectName(QStringLiteral("PendingAutoSaveTimer"));
-    PendingAutoSaveTimer->setInterval(PendingAutoSaveDelayMs);
-    PendingAutoSaveTimer->setSingleShot(true);
+    AutoSave = new AutoSaveSchedule([this] { return TakeAutoSave(); }, Host.AutoSaveWriter(), this);
 
     ui->OverallProgressLabel->setFont(TahomaFont(ProgressPixelSize));
     ui->TestProgressLabel->setFont(TahomaFont(ProgressPixelSize));
@@ -180,12 +175,11 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     connect(ui->TestGroupsControl, &QTabWidget::currentChanged, this, &TTestForm::TestGroupChange);
     connect(ui->NextButton, &QPushButton::clicked, this, &TTestForm::NextButtonClick);
     connect(ui->OKButton, &QPushButton::clicked, this, &TTestForm::OKButtonClick);
-    connect(AutoSaveTimer, &QTimer::timeout, this, &TTestForm::AutoSaveTimerTimer);
-    connect(PendingAutoSaveTimer, &QTimer::timeout, this, &TTestForm::FlushPendingAutoSave);
-    // The window's keys work wherever the focus is in it, also in a list
+    CreateShortcuts();
+    // The digits work wherever the focus is in the window, also in a list
     // that would keep them for itself; and the clicks of a double-click
     // that opened the window are held back from the answers.
-    qApp->installEventFilter(this);
+    WatchWidgets(this);
 
     ApplyWindowState(this, RestoredSize());
     UpdateNextButton();
@@ -193,17 +187,15 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
 
 TTestForm::~TTestForm()
 {
+    // The worker writes what still waits and ends; nothing is reported
+    // any more.
+    delete AutoSave;
+    AutoSave = nullptr;
     // The controls go first, while this class's fields still exist, and
     // without any handler of this class reacting to their removal.
-    qApp->removeEventFilter(this);
-    AutoSaveTimer->stop();
-    PendingAutoSaveTimer->stop();
     ui->TestGroupsControl->blockSignals(true);
-    Frames.clear();
-    FrameAreas.clear();
-    FramesByGroup.clear();
-    TestSelectors.clear();
-    ItemSelectors.clear();
+    Pages.clear();
+    Places.Clear();
     CurrentGroup = CurrentTest = CurrentItem = -1;
     delete ui->FormPanel;
 }
@@ -220,25 +212,13 @@ void TTestForm::SetClock(Clock clock)
 
 // --- Building -------------------------------------------------------------
 
-void TTestForm::BuildForPerson(std::shared_ptr<TPerson> person)
+void TTestForm::BuildForPerson(TPerson* person)
 {
-    // The frames of the earlier build refer to the earlier person: it is
-    // released only once they are gone.
-    std::shared_ptr<TPerson> earlier = std::move(personOwner);
-    personOwner = std::move(person);
-    Person = personOwner.get();
-    setWindowIcon(AppIcon());
-
-    // The lamp belongs to the window, not to a tab: park it before the tabs
-    // go so that it survives every rebuild.
-    ui->HintImage->setParent(ui->Panel1);
-    ui->HintImage->move(HintImagePlace);
-    ui->HintImage->hide();
-
+    // The frames of the earlier build refer to the earlier person, which
+    // the main window keeps until they are gone.
     DestroyBuild();
-    // A change still waiting to be written belonged to the earlier build.
-    AutoSavePending = false;
-    PendingAutoSaveTimer->stop();
+    Person = person;
+    setWindowIcon(AppIcon());
 
     if (!Person || !Person->Position) {
         UpdateNextButton();
@@ -247,9 +227,6 @@ void TTestForm::BuildForPerson(std::shared_ptr<TPerson> person)
     }
 
     const auto& groups = Person->Position->Groups;
-    TestSelectors.fill(nullptr, static_cast<int>(groups.size()));
-    ItemSelectors.fill(nullptr, static_cast<int>(groups.size()));
-    FrameAreas.fill(nullptr, static_cast<int>(groups.size()));
 
     bool stopped = false;
     for (int k = 0; k < static_cast<int>(groups.size()) && !stopped; ++k)
@@ -272,7 +249,8 @@ void TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool& st
         const QSignalBlocker programSelects(ui->TestGroupsControl);
         ui->TestGroupsControl->addTab(page, group.Caption);
     }
-    FramesByGroup.append(QVector<TTestFrame*>());
+    Pages.append(GroupPage());
+    Places.AddGroup();
 
     QLabel* testLabel = CreateTabLabel(QStringLiteral("Тест:"), true, TestLabelPlace, page, "TestLabel");
     if (group.Tests.size() >= 2) {
@@ -284,10 +262,10 @@ void TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool& st
         list->setAccessibleName(QStringLiteral("Тест"));
         connect(list, &QComboBox::activated, this,
                 [this, groupIndex](int index) { TestSelectorSelect(groupIndex, index); });
-        TestSelectors[groupIndex] = list;
+        Pages.last().TestSelector = list;
     } else {
         const QString caption = group.Tests.empty() ? QString() : group.Tests.front()->Caption;
-        TestSelectors[groupIndex] = CreateTabLabel(caption, true, TestCaptionPlace, page, "TestSelector");
+        Pages.last().TestSelector = CreateTabLabel(caption, true, TestCaptionPlace, page, "TestSelector");
     }
 
     // The frames stand in an area that scrolls when the screen is smaller
@@ -305,7 +283,7 @@ void TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool& st
     auto* placing = new QVBoxLayout(page);
     placing->setContentsMargins(FramePlace.x(), FramePlace.y(), 0, 0);
     placing->addWidget(area);
-    FrameAreas[groupIndex] = area;
+    Pages.last().Area = area;
 
     for (const auto& test : group.Tests) {
         TTestFrame* frame = CreateFrame ? CreateFrame(test->Name, holder) : nullptr;
@@ -321,8 +299,8 @@ void TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool& st
         frame->Test = test.get();
         frame->Prepare();
         test->Frame = frame;
-        Frames.append(frame);
-        FramesByGroup.last().append(frame);
+        Pages.last().Frames.append(frame);
+        Places.AddTest(frame->ItemCount(), frame->Artifact);
     }
 
     QLabel* itemLabel =
@@ -334,25 +312,30 @@ void TTestForm::BuildGroupPage(int groupIndex, const TTestGroup& group, bool& st
     items->setIconSize(ItemMarkSize);
     items->setAccessibleName(QStringLiteral("Задание №"));
     connect(items, &QComboBox::activated, this, &TTestForm::ItemSelectorSelect);
-    ItemSelectors[groupIndex] = items;
+    Pages.last().ItemSelector = items;
 }
 
 void TTestForm::DestroyBuild()
 {
+    // The lamp belongs to the window, not to a tab: park it before the tabs
+    // go so that it survives every rebuild.
+    ui->HintImage->setParent(ui->Panel1);
+    ui->HintImage->move(HintImagePlace);
+    ui->HintImage->hide();
+
     // Deleted at once rather than later: nothing of the previous person may
     // be reachable once the build for the next one has started.
-    for (TTestFrame* frame : std::as_const(Frames)) {
-        frame->hide();
-        frame->setParent(ui->Panel1);
-        if (frame->Test && frame->Test->Frame == frame)
-            frame->Test->Frame = nullptr;
-        delete frame;
+    for (const GroupPage& page : std::as_const(Pages)) {
+        for (TTestFrame* frame : page.Frames) {
+            frame->hide();
+            frame->setParent(ui->Panel1);
+            if (frame->Test && frame->Test->Frame == frame)
+                frame->Test->Frame = nullptr;
+            delete frame;
+        }
     }
-    Frames.clear();
-    FramesByGroup.clear();
-    TestSelectors.clear();
-    ItemSelectors.clear();
-    FrameAreas.clear();
+    Pages.clear();
+    Places.Clear();
 
     const QSignalBlocker programSelects(ui->TestGroupsControl);
     for (int k = ui->TestGroupsControl->count() - 1; k >= 0; --k) {
@@ -364,13 +347,19 @@ void TTestForm::DestroyBuild()
     CurrentTest = -1;
     CurrentItem = -1;
     SelectorKeyTarget = nullptr;
+    Person = nullptr;
+    // A change still waiting to be written belonged to the build that is
+    // gone.
+    AutoSave->DropPending();
+    UpdateNextButton();
+    UpdateProgress();
 }
 
 // --- The current place ----------------------------------------------------
 
 TTestGroup* TTestForm::GroupAt(int group) const
 {
-    if (!Person || !Person->Position || group < 0 || group >= FramesByGroup.size() ||
+    if (!Person || !Person->Position || group < 0 || group >= Pages.size() ||
         group >= static_cast<int>(Person->Position->Groups.size()))
         return nullptr;
     return Person->Position->Groups[group].get();
@@ -378,94 +367,22 @@ TTestGroup* TTestForm::GroupAt(int group) const
 
 TTestFrame* TTestForm::FrameAt(int group, int test) const
 {
-    if (!GroupAt(group) || test < 0 || test >= FramesByGroup[group].size())
+    if (!GroupAt(group) || test < 0 || test >= Pages[group].Frames.size())
         return nullptr;
-    return FramesByGroup[group][test];
+    return Pages[group].Frames[test];
 }
 
-int TTestForm::ItemCount(int group, int test) const
+QVector<TTestFrame*> TTestForm::frames() const
 {
-    // Only the test's own items: answers beyond them (a record read from a
-    // file of a longer test) are kept as they are but never offered.
-    const TTestFrame* frame = FrameAt(group, test);
-    if (!frame || !frame->Artifact)
-        return 0;
-    return std::min(frame->ItemCount(), static_cast<int>(frame->Artifact->Answers.size()));
-}
-
-bool TTestForm::IsAnswered(int group, int test, int item) const
-{
-    return IsPlace(group, test, item) && !FrameAt(group, test)->Artifact->Answers[item].isEmpty();
-}
-
-bool TTestForm::IsPlace(int group, int test, int item) const
-{
-    return item >= 0 && item < ItemCount(group, test);
+    QVector<TTestFrame*> all;
+    for (const GroupPage& page : Pages)
+        all += page.Frames;
+    return all;
 }
 
 bool TTestForm::HasCurrentPlace() const
 {
-    return IsPlace(CurrentGroup, CurrentTest, CurrentItem);
-}
-
-bool TTestForm::NextPlace(Place& next) const
-{
-    int group = CurrentGroup;
-    int test = CurrentTest;
-    int item = CurrentItem + 1;
-    if (!HasCurrentPlace()) {
-        group = 0;
-        test = 0;
-        item = 0;
-    }
-    // Items of the test, then the tests of the tab, then the tabs; a test
-    // without items offers no place to stop at.
-    for (; group < FramesByGroup.size(); ++group, test = 0, item = 0) {
-        for (; test < FramesByGroup[group].size(); ++test, item = 0) {
-            if (item < ItemCount(group, test)) {
-                next = {group, test, item};
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-bool TTestForm::FirstUnanswered(Place& place) const
-{
-    for (int group = 0; group < FramesByGroup.size(); ++group) {
-        for (int test = 0; test < FramesByGroup[group].size(); ++test) {
-            const int count = ItemCount(group, test);
-            for (int item = 0; item < count; ++item) {
-                if (!IsAnswered(group, test, item)) {
-                    place = {group, test, item};
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
-}
-
-bool TTestForm::PreviousPlace(Place& previous) const
-{
-    if (!HasCurrentPlace())
-        return false;
-    // Back through the items, then to the last item of the test before, of
-    // the tab before.
-    Place at{CurrentGroup, CurrentTest, CurrentItem - 1};
-    for (;;) {
-        if (at.Item >= 0) {
-            previous = at;
-            return true;
-        }
-        if (--at.Test < 0) {
-            if (--at.Group < 0)
-                return false;
-            at.Test = static_cast<int>(FramesByGroup[at.Group].size()) - 1;
-        }
-        at.Item = ItemCount(at.Group, at.Test) - 1;
-    }
+    return Places.IsPlace(CurrentPlace());
 }
 
 void TTestForm::StoreShownAnswer()
@@ -477,8 +394,7 @@ void TTestForm::StoreShownAnswer()
     shown->StoreAnswer(CurrentItem);
     if (shown->Artifact->Answers.value(CurrentItem) == before)
         return;
-    MarkItem(ItemSelectors.value(CurrentGroup), CurrentItem,
-             IsAnswered(CurrentGroup, CurrentTest, CurrentItem));
+    MarkItem(Pages.value(CurrentGroup).ItemSelector, CurrentItem, Places.IsAnswered(CurrentPlace()));
     // Also where no move follows ("Выход"): its question comes with the
     // count up to date.
     UpdateProgress();
@@ -486,9 +402,7 @@ void TTestForm::StoreShownAnswer()
     // write then could only bring back an auto-save the save has removed.
     if (!isVisible())
         return;
-    AutoSavePending = true;
-    if (!PendingAutoSaveTimer->isActive() && !AutoSaving)
-        PendingAutoSaveTimer->start();
+    AutoSave->AnswerChanged();
 }
 
 void TTestForm::Navigate(int group, int test, int item)
@@ -498,7 +412,7 @@ void TTestForm::Navigate(int group, int test, int item)
 
 void TTestForm::MoveTo(int group, int test, int item, bool keepFocus)
 {
-    if (!IsPlace(group, test, item)) {
+    if (!Places.IsPlace({group, test, item})) {
         ShowCurrentPlaceInControls();
         return;
     }
@@ -514,13 +428,14 @@ void TTestForm::MoveTo(int group, int test, int item, bool keepFocus)
 
     target->ShowItem(item);
 
-    QComboBox* items = ItemSelectors.value(group);
+    const GroupPage page = Pages.value(group);
+    QComboBox* items = page.ItemSelector;
     if (otherTest) {
         {
             const QSignalBlocker programSelects(ui->TestGroupsControl);
             ui->TestGroupsControl->setCurrentIndex(group);
         }
-        QWidget* selector = TestSelectors.value(group);
+        QWidget* selector = page.TestSelector;
         if (auto* list = qobject_cast<QComboBox*>(selector)) {
             const QSignalBlocker programSelects(list);
             list->setCurrentIndex(test);
@@ -531,29 +446,29 @@ void TTestForm::MoveTo(int group, int test, int item, bool keepFocus)
         if (items) {
             const QSignalBlocker programSelects(items);
             items->clear();
-            const int count = ItemCount(group, test);
+            const int count = Places.ItemCount(group, test);
             for (int number = 1; number <= count; ++number) {
                 items->addItem(QString::number(number));
-                MarkItem(items, number - 1, IsAnswered(group, test, number - 1));
+                MarkItem(items, number - 1, Places.IsAnswered({group, test, number - 1}));
             }
         }
-        if (QScrollArea* area = FrameAreas.value(group))
-            area->widget()->resize(target->size());
+        if (page.Area)
+            page.Area->widget()->resize(target->size());
         target->show();
     }
     // A new item is read from its top.
-    if (QScrollArea* area = FrameAreas.value(group)) {
-        area->horizontalScrollBar()->setValue(0);
-        area->verticalScrollBar()->setValue(0);
+    if (page.Area) {
+        page.Area->horizontalScrollBar()->setValue(0);
+        page.Area->verticalScrollBar()->setValue(0);
     }
     if (items) {
         const QSignalBlocker programSelects(items);
         items->setCurrentIndex(item);
     }
 
-    QWidget* page = ui->TestGroupsControl->widget(group);
-    if (ui->HintImage->parentWidget() != page)
-        ui->HintImage->setParent(page);
+    QWidget* tab = ui->TestGroupsControl->widget(group);
+    if (ui->HintImage->parentWidget() != tab)
+        ui->HintImage->setParent(tab);
     ui->HintImage->move(HintImagePlace);
     const QString hint = DisplayText(GroupAt(group)->Hint);
     ui->HintImage->setToolTip(hint);
@@ -582,26 +497,11 @@ void TTestForm::MarkItem(QComboBox* items, int item, bool answered) const
                        Qt::AccessibleTextRole);
 }
 
-int TTestForm::AnsweredCount(int group, int test) const
-{
-    int answered = 0;
-    const int count = ItemCount(group, test);
-    for (int item = 0; item < count; ++item)
-        answered += IsAnswered(group, test, item) ? 1 : 0;
-    return answered;
-}
-
 void TTestForm::UpdateProgress()
 {
-    int answered = 0;
-    int total = 0;
-    for (int group = 0; group < FramesByGroup.size(); ++group) {
-        for (int test = 0; test < FramesByGroup[group].size(); ++test) {
-            total += ItemCount(group, test);
-            answered += AnsweredCount(group, test);
-        }
-    }
-    const int inTest = ItemCount(CurrentGroup, CurrentTest);
+    const int answered = Places.TotalAnswered();
+    const int total = Places.TotalItems();
+    const int inTest = Places.ItemCount(CurrentGroup, CurrentTest);
     if (total == 0 || inTest == 0) {
         ui->OverallProgressLabel->clear();
         ui->TestProgressLabel->clear();
@@ -609,7 +509,7 @@ void TTestForm::UpdateProgress()
     }
     ui->OverallProgressLabel->setText(QStringLiteral("Отвечено всего: %1 из %2").arg(answered).arg(total));
     ui->TestProgressLabel->setText(QStringLiteral("Отвечено в этом тесте: %1 из %2")
-                                       .arg(AnsweredCount(CurrentGroup, CurrentTest))
+                                       .arg(Places.AnsweredCount(CurrentGroup, CurrentTest))
                                        .arg(inTest));
 }
 
@@ -620,15 +520,15 @@ void TTestForm::ShowCurrentPlaceInControls()
         const QSignalBlocker programSelects(ui->TestGroupsControl);
         ui->TestGroupsControl->setCurrentIndex(CurrentGroup);
     }
-    for (int group = 0; group < TestSelectors.size(); ++group) {
-        if (auto* list = qobject_cast<QComboBox*>(TestSelectors[group])) {
+    for (int group = 0; group < Pages.size(); ++group) {
+        if (auto* list = qobject_cast<QComboBox*>(Pages[group].TestSelector)) {
             if (group == CurrentGroup || !current) {
                 const QSignalBlocker programSelects(list);
                 list->setCurrentIndex(current ? CurrentTest : -1);
             }
         }
     }
-    if (QComboBox* items = current ? ItemSelectors.value(CurrentGroup) : nullptr) {
+    if (QComboBox* items = current ? Pages.value(CurrentGroup).ItemSelector : nullptr) {
         const QSignalBlocker programSelects(items);
         items->setCurrentIndex(CurrentItem);
     }
@@ -636,20 +536,18 @@ void TTestForm::ShowCurrentPlaceInControls()
 
 void TTestForm::UpdateNextButton()
 {
-    Place next;
-    ui->NextButton->setEnabled(NextPlace(next));
+    ui->NextButton->setEnabled(Places.Next(CurrentPlace()).has_value());
 }
 
 void TTestForm::GoToFirstUnanswered()
 {
-    Place place{0, 0, 0};
-    FirstUnanswered(place);
+    const TestingPlace place = Places.FirstUnanswered().value_or(TestingPlace{0, 0, 0});
     Navigate(place.Group, place.Test, place.Item);
 }
 
 // --- Completeness and leaving ---------------------------------------------
 
-QString TTestForm::UnansweredText(const Place& place) const
+QString TTestForm::UnansweredText(const TestingPlace& place) const
 {
     return QStringLiteral("Необходимо ответить на все вопросы!\rВы не ответили на вопрос №") +
            QString::number(place.Item + 1) + QStringLiteral(" теста \"") +
@@ -660,16 +558,15 @@ CompletionResult TTestForm::CheckCompleteness()
 {
     StoreShownAnswer();
 
-    Place unanswered;
-    if (FirstUnanswered(unanswered)) {
-        const QString text = UnansweredText(unanswered);
+    if (const std::optional<TestingPlace> unanswered = Places.FirstUnanswered()) {
+        const QString text = UnansweredText(*unanswered);
         if (isVisible()) {
             if (!AskYesNo(text + QStringLiteral("\rПродолжить тестирование?")))
                 return crLeave;
         } else {
             ShowMessage(text);
         }
-        Navigate(unanswered.Group, unanswered.Test, unanswered.Item);
+        Navigate(unanswered->Group, unanswered->Test, unanswered->Item);
         return crContinue;
     }
 
@@ -689,19 +586,16 @@ bool TTestForm::Leave()
         // made (its dialog cancelled, its write failed) leaves the window
         // all the same. A save that is made removes the auto-save after
         // its last box; a write after it would bring the auto-save back.
-        if (AutoSavePending)
-            WriteAutoSave(true);
-        AutoSavePending = false;
-        PendingAutoSaveTimer->stop();
+        AutoSave->WriteIfPending();
+        AutoSave->DropPending();
         if (!Host.SaveAnswers()) {
-            AutoSavePending = true;
-            PendingAutoSaveTimer->start();
+            AutoSave->Rearm();
             return false;
         }
-    } else if (AutoSavePending) {
+    } else {
         // The person stays in memory: the auto-save gets the last answers
         // before the window goes.
-        WriteAutoSave(true);
+        AutoSave->WriteIfPending();
     }
     hide();
     Host.ShowMainWindow();
@@ -739,26 +633,79 @@ void TTestForm::TestGroupChange(int index)
 
 void TTestForm::TestSelectorSelect(int group, int index)
 {
-    MoveTo(group, index, 0, PickedWithKeysOn(TestSelectors.value(group)));
+    MoveTo(group, index, 0, PickedWithKeysOn(Pages.value(group).TestSelector));
 }
 
 void TTestForm::ItemSelectorSelect(int index)
 {
-    MoveTo(CurrentGroup, CurrentTest, index, PickedWithKeysOn(ItemSelectors.value(CurrentGroup)));
+    MoveTo(CurrentGroup, CurrentTest, index, PickedWithKeysOn(Pages.value(CurrentGroup).ItemSelector));
 }
 
 void TTestForm::NextButtonClick()
 {
-    Place next;
-    if (NextPlace(next))
-        Navigate(next.Group, next.Test, next.Item);
+    if (const std::optional<TestingPlace> next = Places.Next(CurrentPlace()))
+        Navigate(next->Group, next->Test, next->Item);
 }
 
 void TTestForm::PreviousItem()
 {
-    Place previous;
-    if (PreviousPlace(previous))
-        Navigate(previous.Group, previous.Test, previous.Item);
+    if (const std::optional<TestingPlace> previous = Places.Previous(CurrentPlace()))
+        Navigate(previous->Group, previous->Test, previous->Item);
+}
+
+void TTestForm::TurnPage(bool back)
+{
+    SelectorKeyTarget = nullptr;
+    const int count = ui->TestGroupsControl->count();
+    if (count > 1) {
+        const int current = std::max(0, ui->TestGroupsControl->currentIndex());
+        ui->TestGroupsControl->setCurrentIndex((current + (back ? count - 1 : 1)) % count);
+    }
+}
+
+void TTestForm::CreateShortcuts()
+{
+    // Ctrl+Tab turns the pages from anywhere in the window, also from a
+    // selector or the buttons below the pages. Ctrl+Shift+Tab arrives as
+    // Backtab with or without the Shift.
+    auto* nextPage = new QShortcut(this);
+    nextPage->setKey(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    connect(nextPage, &QShortcut::activated, this, [this] { TurnPage(false); });
+    auto* previousPage = new QShortcut(this);
+    previousPage->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                           QKeySequence(Qt::CTRL | Qt::Key_Backtab),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    connect(previousPage, &QShortcut::activated, this, [this] { TurnPage(true); });
+    // Alt+arrows: the next and the previous item, as in a browser's
+    // history; the plain arrows stay with the option buttons.
+    auto* nextItem = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this);
+    connect(nextItem, &QShortcut::activated, this, [this] {
+        SelectorKeyTarget = nullptr;
+        NextButtonClick();
+    });
+    auto* previousItem = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
+    connect(previousItem, &QShortcut::activated, this, [this] {
+        SelectorKeyTarget = nullptr;
+        PreviousItem();
+    });
+}
+
+void TTestForm::WatchWidgets(QObject* root)
+{
+    if (!root->isWidgetType())
+        return;
+    root->installEventFilter(this);
+    for (QObject* child : root->children())
+        WatchWidgets(child);
+}
+
+bool TTestForm::IsSelector(const QWidget* widget) const
+{
+    if (widget == ui->TestGroupsControl->tabBar())
+        return true;
+    return std::any_of(Pages.begin(), Pages.end(), [widget](const GroupPage& page) {
+        return widget == page.TestSelector || widget == page.ItemSelector;
+    });
 }
 
 void TTestForm::keyPressEvent(QKeyEvent* event)
@@ -781,35 +728,10 @@ bool TTestForm::HandleWindowKey(QObject* watched, QKeyEvent* event)
     auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() != this || !isVisible())
         return false;
-    const bool onSelector = widget == ui->TestGroupsControl->tabBar() || TestSelectors.contains(widget) ||
-                            ItemSelectors.contains(widget);
-    SelectorKeyTarget = onSelector ? widget : nullptr;
+    SelectorKeyTarget = IsSelector(widget) ? widget : nullptr;
 
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
-    // Ctrl+Tab turns the pages from anywhere in the window, also from a
-    // selector or the buttons below the pages.
-    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (modifiers & Qt::ControlModifier)) {
-        SelectorKeyTarget = nullptr;
-        const int count = ui->TestGroupsControl->count();
-        if (count > 1) {
-            const bool back = key == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
-            const int current = std::max(0, ui->TestGroupsControl->currentIndex());
-            ui->TestGroupsControl->setCurrentIndex((current + (back ? count - 1 : 1)) % count);
-        }
-        return true;
-    }
-    // Alt+arrows: the next and the previous item, as in a browser's
-    // history; the plain arrows stay with the option buttons.
-    if (modifiers == Qt::AltModifier && (key == Qt::Key_Right || key == Qt::Key_Left)) {
-        SelectorKeyTarget = nullptr;
-        if (key == Qt::Key_Right)
-            NextButtonClick();
-        else
-            PreviousItem();
-        return true;
-    }
-    // The digits choose the option of that number in the frame shown.
     if (modifiers == Qt::NoModifier && key >= Qt::Key_1 && key <= Qt::Key_9 && !TakesDigits(widget)) {
         TTestFrame* shown = FrameAt(CurrentGroup, CurrentTest);
         if (shown && HasCurrentPlace() && shown->ChooseOption(key - Qt::Key_0)) {
@@ -840,6 +762,9 @@ bool TTestForm::IsEarlyClickOnAnswer(QObject* watched) const
 bool TTestForm::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ChildAdded:
+        WatchWidgets(static_cast<QChildEvent*>(event)->child());
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         SelectorKeyTarget = nullptr;
@@ -905,8 +830,7 @@ void TTestForm::hideEvent(QHideEvent* event)
 
 void TTestForm::FormShow()
 {
-    // start() also restarts a running timer: each showing counts afresh.
-    AutoSaveTimer->start();
+    AutoSave->Start();
     ShownAt = Now();
     if (HasCurrentPlace())
         FrameAt(CurrentGroup, CurrentTest)->FocusAnswer();
@@ -914,44 +838,33 @@ void TTestForm::FormShow()
 
 void TTestForm::FormHide()
 {
-    AutoSaveTimer->stop();
-    PendingAutoSaveTimer->stop();
-    AutoSavePending = false;
+    if (AutoSave)
+        AutoSave->Stop();
 }
 
 void TTestForm::AutoSaveTimerTimer()
 {
-    WriteAutoSave(false);
+    AutoSave->Tick();
 }
 
 void TTestForm::FlushPendingAutoSave()
 {
-    if (AutoSavePending)
-        WriteAutoSave(true);
+    AutoSave->FlushPending();
 }
 
-void TTestForm::WriteAutoSave(bool quietRepeat)
+void TTestForm::WaitForAutoSave()
 {
-    // While the error box of a failed write is open, further writes wait
-    // for it instead of stacking boxes on an absent user.
-    if (AutoSaving || !Person)
-        return;
-    AutoSaving = true;
-    // The write takes every stored answer, also those a move is waiting
-    // to have written.
-    AutoSavePending = false;
-    PendingAutoSaveTimer->stop();
-    const QString path = Host.AutoSaveFilePath();
-    const WriteResult result = Host.WriteAnswerFile(path);
-    // A write after a move reports a failure once, not at every move of a
-    // run of failures; the minute tick reports each.
-    if (!result && !(quietRepeat && LastAutoSaveFailed))
-        Dialogs().ShowError(result.ErrorDescription);
-    LastAutoSaveFailed = !result;
-    AutoSaving = false;
-    // Moves made while the error box was open.
-    if (AutoSavePending && isVisible())
-        PendingAutoSaveTimer->start();
+    AutoSave->Finish();
+}
+
+std::optional<AutoSaveSchedule::Snapshot> TTestForm::TakeAutoSave()
+{
+    if (!Person)
+        return std::nullopt;
+    AutoSaveSchedule::Snapshot snapshot;
+    snapshot.Path = Host.AutoSaveFilePath();
+    snapshot.Contents = Host.AutoSaveContents();
+    return snapshot;
 }
 
 // --- Geometry ---------------------------------------------------------------

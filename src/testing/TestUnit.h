@@ -1,7 +1,9 @@
 #pragma once
 
+#include "AutoSaveSchedule.h"
 #include "Commons.h"
 #include "TestFormHost.h"
+#include "TestingPlaces.h"
 #include "TestingWindow.h"
 
 #include <QIcon>
@@ -11,11 +13,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
 class QScrollArea;
-class QTimer;
 class TTestFrame;
 
 namespace Ui {
@@ -45,10 +47,15 @@ public:
     using Clock = std::function<qint64()>;
     void SetClock(Clock clock);
 
-    void BuildForPerson(std::shared_ptr<TPerson> person) override;
+    void BuildForPerson(TPerson* person) override;
+    void DestroyBuild() override;
     void GoToFirstUnanswered() override;
     CompletionResult CheckCompleteness() override;
     void ShowTestingWindow() override;
+    // Waits until every auto-save handed to the worker is on disk and its
+    // failure, if any, reported (as leaving the window does); tests call it
+    // after a tick before they look.
+    void WaitForAutoSave() override;
 
     // Stores the answer on screen, then shows item `item` of test `test` of
     // group `group`. A place that the last build did not make (a test
@@ -56,11 +63,11 @@ public:
     // window stays where it was.
     void Navigate(int group, int test, int item);
 
-    // The person being tested, shared with the main window until the next
-    // build.
+    // The person being tested, borrowed from the main window until
+    // DestroyBuild or the next build; null without a build.
     TPerson* person() const { return Person; }
     // Every frame of the current build, in creation order.
-    const QVector<TTestFrame*>& frames() const { return Frames; }
+    QVector<TTestFrame*> frames() const;
     // The current place; -1 for none.
     int currentGroup() const { return CurrentGroup; }
     int currentTest() const { return CurrentTest; }
@@ -72,10 +79,6 @@ public:
     // The client area when the window is not maximised.
     static constexpr int RestoredWidth = 999;
     static constexpr int RestoredHeight = 700;
-    static constexpr int AutoSaveIntervalMs = 60000;
-    // How long after a changed answer the auto-save waits for more moves,
-    // so that a quick run of moves writes once.
-    static constexpr int PendingAutoSaveDelayMs = 1000;
 
 public slots:
     // The tick of AutoSaveTimer: has the main window write the answer
@@ -96,11 +99,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Place
+    // The controls and frames of one group's tab.
+    struct GroupPage
     {
-        int Group = -1;
-        int Test = -1;
-        int Item = -1;
+        // The test list, or the bold caption label of a one-test group.
+        QWidget* TestSelector = nullptr;
+        // The item-number list; null for a group whose build stopped
+        // before its item selector was made.
+        QComboBox* ItemSelector = nullptr;
+        // The scrolling area that holds the group's frames.
+        QScrollArea* Area = nullptr;
+        // In the group's test order; a group whose build stopped holds only
+        // the frames made before the stop.
+        QVector<TTestFrame*> Frames;
     };
 
     void TestGroupChange(int index);
@@ -108,6 +119,7 @@ private:
     void ItemSelectorSelect(int index);
     void NextButtonClick();
     void PreviousItem();
+    void TurnPage(bool back);
     void OKButtonClick();
     void FormShow();
     void FormHide();
@@ -117,19 +129,16 @@ private:
     // was left.
     bool Leave();
 
-    void DestroyBuild();
     void BuildGroupPage(int groupIndex, const TTestGroup& group, bool& stopped);
+    void CreateShortcuts();
+    // The window's filter watches every widget of the window, also those
+    // added later (tab pages, frames).
+    void WatchWidgets(QObject* root);
 
     TTestGroup* GroupAt(int group) const;
     TTestFrame* FrameAt(int group, int test) const;
-    int ItemCount(int group, int test) const;
-    bool IsAnswered(int group, int test, int item) const;
-    int AnsweredCount(int group, int test) const;
-    bool IsPlace(int group, int test, int item) const;
+    TestingPlace CurrentPlace() const { return {CurrentGroup, CurrentTest, CurrentItem}; }
     bool HasCurrentPlace() const;
-    bool NextPlace(Place& next) const;
-    bool PreviousPlace(Place& previous) const;
-    bool FirstUnanswered(Place& place) const;
     // Has the shown frame store its answer; a changed answer arms the
     // pending auto-save.
     void StoreShownAnswer();
@@ -145,34 +154,23 @@ private:
     void MoveTo(int group, int test, int item, bool keepFocus);
     // True when the user's pick came from the keys on that very selector.
     bool PickedWithKeysOn(QObject* selector);
+    bool IsSelector(const QWidget* widget) const;
 
-    // Writes the auto-save; a failure is reported unless `quietRepeat` and
-    // the write before failed as well.
-    void WriteAutoSave(bool quietRepeat);
+    // What the auto-save writes now; nothing without a person.
+    std::optional<AutoSaveSchedule::Snapshot> TakeAutoSave();
 
-    // The keys of the window that work wherever the focus is in it.
+    // The digits choose the option of that number in the frame shown.
     bool HandleWindowKey(QObject* watched, QKeyEvent* event);
     // Clicks of a double-click that opened the window do not reach the
     // answer controls.
     bool IsEarlyClickOnAnswer(QObject* watched) const;
 
-    QString UnansweredText(const Place& place) const;
+    QString UnansweredText(const TestingPlace& place) const;
 
     std::unique_ptr<Ui::TTestForm> ui;
-    std::shared_ptr<TPerson> personOwner;
     TPerson* Person = nullptr;
-    // Per group: the test list, or the bold caption label of a one-test group.
-    QVector<QWidget*> TestSelectors;
-    // Per group: the item-number list; null for a group whose build stopped
-    // before its item selector was made.
-    QVector<QComboBox*> ItemSelectors;
-    // Per group: the scrolling area that holds the group's frames.
-    QVector<QScrollArea*> FrameAreas;
-    // Every frame of the current build, in creation order.
-    QVector<TTestFrame*> Frames;
-    // The frames of each group's tab, in the group's test order; a group
-    // whose build stopped holds only the frames made before the stop.
-    QVector<QVector<TTestFrame*>> FramesByGroup;
+    QVector<GroupPage> Pages;
+    TestingPlaces Places;
     int CurrentGroup = -1;
     int CurrentTest = -1;
     int CurrentItem = -1;
@@ -181,15 +179,11 @@ private:
     QIcon AnsweredMark;
     QIcon OpenMark;
 
-    QTimer* AutoSaveTimer = nullptr;
-    QTimer* PendingAutoSaveTimer = nullptr;
+    AutoSaveSchedule* AutoSave = nullptr;
     ITestFormHost& Host;
     FrameFactory CreateFrame;
     Clock Now;
     qint64 ShownAt = 0;
-    bool AutoSaving = false;
-    bool AutoSavePending = false;
-    bool LastAutoSaveFailed = false;
     // The selector that received the last key press, until a move uses it
     // or another key or click arrives.
     QObject* SelectorKeyTarget = nullptr;

@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QProcess>
 #include <QtTest>
 
@@ -59,6 +58,11 @@ QStringList filesOfTheUser()
     }
     files.sort();
     return files;
+}
+
+InstanceLock::TNativePath lockPath()
+{
+    return QFile::encodeName(SingleInstance::LockPath()).toStdString();
 }
 
 void start(QProcess& program)
@@ -126,37 +130,11 @@ private slots:
         stop(next);
     }
 
-    void aLeftLockNamingThisProcessIdIsTakenOver()
-    {
-        // A killed copy's lock whose process id this start happens to have:
-        // made by a real lock and left behind as a killed copy leaves it.
-        QByteArray left;
-        {
-            QLockFile killed(SingleInstance::LockPath());
-            QVERIFY(killed.tryLock(0));
-            QFile file(SingleInstance::LockPath());
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            left = file.readAll();
-        }
-        QFile file(SingleInstance::LockPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(left), left.size());
-        file.close();
-        QLockFile probe(SingleInstance::LockPath());
-        QVERIFY(!probe.tryLock(0));
-
-        ScriptedDialogs dialogs;
-        SingleInstance guard([] { return QString(); }, 0);
-        QVERIFY(GoesOnAsTheOnlyCopy(guard));
-        QVERIFY(dialogs.shown().isEmpty());
-        QVERIFY(!probe.tryLock(0));
-    }
-
     void aCopyThatDoesNotAnswerIsNamedAndThisOneEnds()
     {
         // Another copy of the user's holds the lock but does not listen.
-        QLockFile held(SingleInstance::LockPath());
-        QVERIFY(held.tryLock(0));
+        InstanceLock::TLock held;
+        QCOMPARE(held.Take(lockPath()), InstanceLock::TResult::Taken);
         ScriptedDialogs dialogs;
         SingleInstance guard([] { return QStringLiteral("AboutForm"); }, 0);
         QVERIFY(!GoesOnAsTheOnlyCopy(guard));
@@ -170,8 +148,8 @@ private slots:
         QVERIFY(GoesOnAsTheOnlyCopy(guard));
         QVERIFY(dialogs.shown().isEmpty());
         // A second guard in the same account now finds the lock taken.
-        QLockFile other(SingleInstance::LockPath());
-        QVERIFY(!other.tryLock(0));
+        InstanceLock::TLock other;
+        QCOMPARE(other.Take(lockPath()), InstanceLock::TResult::HeldByOther);
     }
 
     void theFirstCopyAnswersOnlyOnceToldTo()

@@ -44,6 +44,10 @@ class CheckBanksTest(unittest.TestCase):
             "SchoolTeacher/PedagogicalProblems.json: the longest alternative is more than 30% longer than the "
             "next in 1 of 4 records (25%, at most 10% allowed): records 3"
         ],
+        "length-cue-tasks": [
+            "SchoolTeacher/ComputerScience.json: the longest option of a task is more than 30% longer than the "
+            "next in 1 of 4 tasks (25%, at most 10% allowed): records 3"
+        ],
         "wrong-record-size": [
             "TeacherCommon/Psychology2.json: record 2 has 3 strings, expected 4",
             "TeacherCommon/Psychology2.json: 7 strings, expected 8",
@@ -89,6 +93,20 @@ class CheckBanksTest(unittest.TestCase):
         for name, alternatives, cue in rows:
             with self.subTest(name):
                 self.assertEqual(check_banks.gives_length_cue(alternatives), cue)
+
+    def test_task_options(self):
+        rows = [
+            ("question, then three options", "Что верно? Укажите один ответ.\n1) Первое\n2) Второе\n3) Третье",
+             ["Первое", "Второе", "Третье"]),
+            ("a number inside the question is no option", "В 2) классе? Укажите один ответ.\n1) Да\n2) Нет",
+             ["Да", "Нет"]),
+            ("a parenthesis inside an option stays", "Что? Укажите один ответ.\n1) Слайды (например, Impress)\n2) Текст",
+             ["Слайды (например, Impress)", "Текст"]),
+            ("no options", "Что верно? Укажите один ответ.", []),
+        ]
+        for name, text, options in rows:
+            with self.subTest(name):
+                self.assertEqual(check_banks.task_options(text), options)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,6 @@
 #include "Catalogue.h"
 #include "Commons.h"
 #include "ItemBanks.h"
-#include "ProgramTest.h"
 #include "TestKinds.h"
 
 #include <QSet>
@@ -398,5 +397,5 @@ private slots:
     }
 };
 
-PROGRAM_TEST_MAIN(CatalogueTest)
+QTEST_GUILESS_MAIN(CatalogueTest)
 #include "tst_catalogue.moc"

@@ -1,5 +1,4 @@
 #include "ItemBanks.h"
-#include "ProgramTest.h"
 
 #include <QDirIterator>
 #include <QSet>
@@ -417,5 +416,5 @@ private slots:
     }
 };
 
-PROGRAM_TEST_MAIN(ItemBanksTest)
+QTEST_GUILESS_MAIN(ItemBanksTest)
 #include "tst_itembanks.moc"

@@ -1,5 +1,4 @@
 #include "FuzzSupport.h"
-#include "ProgramTest.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -62,5 +61,5 @@ private slots:
     }
 };
 
-PROGRAM_TEST_MAIN(FuzzCorpusTest)
+QTEST_GUILESS_MAIN(FuzzCorpusTest)
 #include "tst_fuzzcorpus.moc"

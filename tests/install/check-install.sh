@@ -25,6 +25,7 @@ entry_value() {
 # What the install rules promise, relative to the root.
 promised_files() {
     echo usr/bin/attestation
+    echo "usr/$MODULE_DIR/attestation-localchannel.so"
     echo "$desktop_entry"
     echo "$metainfo"
     for size in 16 22 24 32 48 64 128 256 512; do

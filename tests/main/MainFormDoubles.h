@@ -19,15 +19,18 @@
 class FakeTestingWindow : public ITestingWindow
 {
 public:
-    void BuildForPerson(std::shared_ptr<TPerson> shared) override
+    void BuildForPerson(TPerson* person) override
     {
-        TPerson* person = shared.get();
+        // The build before goes first, and its person must still be whole
+        // then (a memory checker catches a freed one here).
+        if (borrowed)
+            borrowedRecords += int(borrowed->Artifacts.size());
         builds << person;
         const QCursor* cursor = QApplication::overrideCursor();
         buildCursors << (cursor ? cursor->shape() : Qt::ArrowCursor);
         if (onBuild)
             onBuild();
-        built = std::move(shared);
+        borrowed = person;
         if (!person || !person->Position)
             return;
         for (const auto& group : person->Position->Groups) {
@@ -47,13 +50,37 @@ public:
         return completeness.isEmpty() ? crSave : completeness.dequeue();
     }
     void ShowTestingWindow() override { ++shows; }
+    void WaitForAutoSave() override
+    {
+        if (onWaitForAutoSave)
+            onWaitForAutoSave();
+        ++autoSaveWaits;
+    }
+    void DestroyBuild() override
+    {
+        if (borrowed) {
+            borrowedRecords += int(borrowed->Artifacts.size());
+            // Called before the owner lets the person go: it is still the
+            // owner's then.
+            letGoWhileOwned << (owner && owner() == borrowed);
+        }
+        borrowed = nullptr;
+    }
 
     QList<TPerson*> builds;
     // The override cursor during each build (the arrow when there is none).
     QList<Qt::CursorShape> buildCursors;
     std::function<void()> onBuild;
-    // Held as the real window holds it, until the next build.
-    std::shared_ptr<TPerson> built;
+    // The person of the last build, until DestroyBuild, as the real window
+    // borrows it.
+    TPerson* borrowed = nullptr;
+    // The owner's current person, to check DestroyBuild comes in time.
+    std::function<TPerson*()> owner;
+    // Per DestroyBuild with a person borrowed: was it still the owner's?
+    QList<bool> letGoWhileOwned;
+    int borrowedRecords = 0;
+    std::function<void()> onWaitForAutoSave;
+    int autoSaveWaits = 0;
     int firstUnansweredMoves = 0;
     int completenessChecks = 0;
     int shows = 0;

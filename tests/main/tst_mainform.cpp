@@ -151,6 +151,7 @@ struct Window
     Window()
     {
         form.AttachWindows(&testing, &choice);
+        testing.owner = [this] { return form.CurrentPerson(); };
         form.ShowMainWindow();
     }
 
@@ -282,7 +283,7 @@ private slots:
     void balloon();
     void formResize();
     void fitsTheScreen();
-    void droppedPersonOutlivesItsBuild();
+    void testingWindowLetsGoBeforeThePersonGoes();
 };
 
 void TestMainForm::initTestCase()
@@ -728,7 +729,8 @@ void TestMainForm::changeOfPosition()
     w.start();
     QCOMPARE(w.testing.builds.size(), 2);
     TPerson* next = w.testing.builds.last();
-    QVERIFY(next != person);
+    // The first person went only once the testing window had let go of it.
+    QCOMPARE(w.testing.letGoWhileOwned, QList<bool>{true});
     QCOMPARE(next->Position->Name, picked == 1 ? directorName : teacherName);
     QVERIFY(next->Artifacts.front()->Answers[0].isEmpty());
 }
@@ -929,8 +931,13 @@ void TestMainForm::successfulSave()
     w.dialogs.whileShown = [&cursorsAtBoxes](const ScriptedDialogs::Shown&) {
         cursorsAtBoxes << QApplication::overrideCursor();
     };
+    // An auto-save still being written would come back after the removal:
+    // the main window waits for it first.
+    QList<bool> autoSaveThereAtWait;
+    w.testing.onWaitForAutoSave = [&] { autoSaveThereAtWait << QFile::exists(autoSavePath()); };
     QTest::mouseClick(w.button("SaveButton"), Qt::LeftButton);
     w.dialogs.whileShown = nullptr;
+    QCOMPARE(autoSaveThereAtWait, QList<bool>{true});
     QCOMPARE(cursorsAtBoxes, QList<const QCursor*>{nullptr});
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 
@@ -1709,25 +1716,35 @@ void TestMainForm::fitsTheScreen()
         QVERIFY(box->fontMetrics().horizontalAdvance(box->title()) < box->width());
 }
 
-void TestMainForm::droppedPersonOutlivesItsBuild()
+void TestMainForm::testingWindowLetsGoBeforeThePersonGoes()
 {
-    // The testing window refers to the person of its last build until the
-    // next one; a reset must not free that person before then.
+    // The main window owns the person; the testing window refers to it
+    // from its build until DestroyBuild. Every way a person goes (a reset,
+    // another person shown, a change of position) lets the window go first.
     Window w;
     w.fillValid();
     w.start();
     w.form.ShowMainWindow();
-    TPerson* first = w.form.CurrentPerson();
+    QVERIFY(w.form.CurrentPerson());
+    QCOMPARE(w.testing.borrowed, w.form.CurrentPerson());
     w.dialogs.answerYes();
     QTest::mouseClick(w.button("ResetButton"), Qt::LeftButton);
     QVERIFY(!w.form.CurrentPerson());
-    // Still readable (a memory checker catches a freed person here).
-    QCOMPARE(first->Position->Name, teacherName);
-    QCOMPARE(first->Artifacts.size(), std::size_t(2));
+    QCOMPARE(w.testing.borrowed, nullptr);
+    QCOMPARE(w.testing.letGoWhileOwned, QList<bool>{true});
+
     w.fillValid();
     w.start();
     QCOMPARE(w.testing.builds.size(), 2);
-    QVERIFY(w.testing.builds.last() != first);
+    auto other = std::make_unique<TPerson>(directorName);
+    other->LastName = QStringLiteral("Петров");
+    other->FirstName = QStringLiteral("Петр");
+    other->Patronymic = QStringLiteral("Петрович");
+    TPerson* shown = other.get();
+    w.form.ShowPerson(std::move(other));
+    QCOMPARE(w.form.CurrentPerson(), shown);
+    QCOMPARE(w.testing.borrowed, shown);
+    QCOMPARE(w.testing.letGoWhileOwned, (QList<bool>{true, true}));
 }
 
 PROGRAM_TEST_MAIN(TestMainForm)

@@ -192,6 +192,7 @@ void TestMainRoad::wholeRoad()
         if (step == 4) {
             // A minute has passed: the auto-save tick writes the state.
             testing.AutoSaveTimerTimer();
+            testing.WaitForAutoSave();
             QVERIFY(readFile(autoSavePath()).startsWith("<persons>"));
         }
         QCOMPARE(next->isEnabled(), step + 1 < Road().size());
@@ -280,6 +281,7 @@ void TestMainRoad::resumeAfterInterruption()
                 QTest::mouseClick(next, Qt::LeftButton);
         }
         testing.AutoSaveTimerTimer();
+        testing.WaitForAutoSave();
         drawnVariants = form.CurrentPerson()->Artifacts.front()->Variants;
         QVERIFY(dialogs.texts().isEmpty());
     }

@@ -1,6 +1,5 @@
 #include "Commons.h"
 #include "Dialogs.h"
-#include "ProgramTest.h"
 #include "ScriptedDialogs.h"
 
 #include <QtTest>
@@ -167,5 +166,5 @@ private slots:
     }
 };
 
-PROGRAM_TEST_MAIN(CommonsTest)
+QTEST_GUILESS_MAIN(CommonsTest)
 #include "tst_commons.moc"

@@ -3,7 +3,6 @@
 #include "AnswerStorage.h"
 #include "FullTesting.h"
 #include "MountedFolder.h"
-#include "ProgramTest.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -161,5 +160,5 @@ private slots:
     }
 };
 
-PROGRAM_TEST_MAIN(AutoSaveFolderTest)
+QTEST_GUILESS_MAIN(AutoSaveFolderTest)
 #include "tst_autosavefolder.moc"

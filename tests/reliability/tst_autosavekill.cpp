@@ -1,7 +1,6 @@
 #include "DurableSave.h"
 #include "FullTesting.h"
 #include "MountedFolder.h"
-#include "ProgramTest.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -208,5 +207,5 @@ private slots:
     }
 };
 
-PROGRAM_TEST_MAIN(AutoSaveKillTest)
+QTEST_GUILESS_MAIN(AutoSaveKillTest)
 #include "tst_autosavekill.moc"

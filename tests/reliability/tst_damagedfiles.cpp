@@ -1,7 +1,6 @@
 #include "FullTesting.h"
 #include "FuzzSupport.h"
 #include "PeakMemory.h"
-#include "ProgramTest.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -316,5 +315,5 @@ private slots:
     }
 };
 
-PROGRAM_TEST_MAIN(DamagedFilesTest)
+QTEST_GUILESS_MAIN(DamagedFilesTest)
 #include "tst_damagedfiles.moc"

@@ -208,6 +208,7 @@ private slots:
         QVERIFY(program.form.CurrentPerson());
         QVERIFY(program.testing.isVisible());
         program.testing.AutoSaveTimerTimer();
+        program.testing.WaitForAutoSave();
         const QByteArray autoSaved = FileBytes(autoSave);
         QVERIFY(autoSaved.startsWith("<persons>"));
 
@@ -275,6 +276,7 @@ private slots:
         QVERIFY(QDir(Desktop()).removeRecursively()); // what earlier cases left
         TProgram program(LongSchoolName);
         program.testing.AutoSaveTimerTimer();
+        program.testing.WaitForAutoSave();
         const QString autoSave = program.form.AutoSaveFilePath();
         QVERIFY(QFile::exists(autoSave));
         const QByteArray contents = AnswerFile::Contents(program.Data(), *program.form.CurrentPerson());
@@ -355,6 +357,7 @@ private slots:
 #endif
         QCOMPARE(program.form.AutoSaveFilePath(), own + QStringLiteral("/Evaluation.tmp"));
         program.testing.AutoSaveTimerTimer();
+        program.testing.WaitForAutoSave();
         QCOMPARE(program.dialogs.texts(), QStringList());
 #ifndef Q_OS_WIN
         QCOMPARE(ModeOf(own + QStringLiteral("/Evaluation.tmp")), mode_t(0600));
@@ -391,6 +394,7 @@ private slots:
         const QString autoSave = own + QStringLiteral("/Evaluation.tmp");
         QCOMPARE(program.form.AutoSaveFilePath(), autoSave);
         program.testing.AutoSaveTimerTimer();
+        program.testing.WaitForAutoSave();
         const QByteArray autoSaved = FileBytes(autoSave);
         QVERIFY(autoSaved.startsWith("<persons>"));
         QVERIFY(program.AutoSaveTimer() && program.AutoSaveTimer()->isActive());
@@ -399,6 +403,7 @@ private slots:
         program.form.CurrentPerson()->Artifacts.front()->Answers[0] = QStringLiteral("3");
         const QStringList state = program.State();
         program.testing.AutoSaveTimerTimer();
+        program.testing.WaitForAutoSave();
         const QStringList errors = program.dialogs.texts(ScriptedDialogs::Kind::Error);
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.front().contains(autoSave), qPrintable(errors.front()));
@@ -412,6 +417,7 @@ private slots:
 
         QVERIFY(QFile::remove(own + QStringLiteral("/filler")));
         program.testing.AutoSaveTimerTimer();
+        program.testing.WaitForAutoSave();
         QCOMPARE(program.dialogs.texts().size(), 1);
         const AnswerFile::ReadResult read = AnswerFile::Read(autoSave);
         QVERIFY2(read.Error.isEmpty(), qPrintable(read.Error));
@@ -431,6 +437,7 @@ private slots:
         for (const auto& artifact : program.form.CurrentPerson()->Artifacts)
             artifact->Answers.fill(QStringLiteral("1"));
         program.testing.AutoSaveTimerTimer();
+        program.testing.WaitForAutoSave();
         const QString autoSave = program.form.AutoSaveFilePath();
         QVERIFY(QFile::exists(autoSave));
 
@@ -463,6 +470,7 @@ private slots:
         {
             TProgram program;
             program.testing.AutoSaveTimerTimer();
+            program.testing.WaitForAutoSave();
             autoSave = program.form.AutoSaveFilePath();
             autoSaved = FileBytes(autoSave);
             QVERIFY(autoSaved.startsWith("<persons>"));

@@ -1,7 +1,6 @@
 #include "DurableSave.h"
 #include "FullTesting.h"
 #include "MountedFolder.h"
-#include "ProgramTest.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -200,5 +199,5 @@ private slots:
     }
 };
 
-PROGRAM_TEST_MAIN(WriteFailuresTest)
+QTEST_GUILESS_MAIN(WriteFailuresTest)
 #include "tst_writefailures.moc"

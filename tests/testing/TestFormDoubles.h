@@ -20,17 +20,22 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
-// Every call the window makes of the host, in order; WriteAnswerFile keeps a
-// copy of the person's answers as they stood at the write.
+// Every call the window makes of the host, in order; AutoSaveContents keeps
+// a copy of the person's answers as they stood when the auto-save was made.
+// The auto-save's "disk" is a list of what the worker wrote, with scripted
+// results.
 class FakeHost : public ITestFormHost
 {
 public:
     QStringList calls;
     QString path = QStringLiteral("/nonexistent/Evaluation.tmp");
-    QList<WriteResult> writeResults; // taken in order; success when empty
+    // Taken in order by the worker; success when empty. Scripted before
+    // the writes that take them.
+    QList<WriteResult> writeResults;
     TPerson* person = nullptr;
-    QList<QList<QStringList>> written; // per write: per record, its answers
+    QList<QList<QStringList>> written; // per auto-save made: per record, its answers
     const QWidget* window = nullptr;
     QList<bool> windowVisibleAtShowMain;
     std::function<void()> onSave;
@@ -42,16 +47,28 @@ public:
         calls << QStringLiteral("AutoSaveFilePath");
         return path;
     }
-    WriteResult WriteAnswerFile(const QString& target) override
+    QByteArray AutoSaveContents() override
     {
-        calls << QStringLiteral("WriteAnswerFile ") + target;
+        calls << QStringLiteral("AutoSaveContents");
         QList<QStringList> answers;
         if (person) {
             for (const auto& record : person->Artifacts)
                 answers << record->Answers;
         }
         written << answers;
-        return writeResults.isEmpty() ? WriteResult::Success() : writeResults.takeFirst();
+        return QByteArray::number(written.size());
+    }
+    DurableWrite AutoSaveWriter() override
+    {
+        return [this](const QString& target, const QByteArray& contents) {
+            return WriteToDisk(target, contents);
+        };
+    }
+    // What reached the disk: "<path> <number of the auto-save made>".
+    QStringList diskWrites() const
+    {
+        const std::lock_guard<std::mutex> guard(diskLock);
+        return disk;
     }
     bool SaveAnswers() override
     {
@@ -66,6 +83,18 @@ public:
         if (window)
             windowVisibleAtShowMain << window->isVisible();
     }
+
+private:
+    // On the window's worker thread.
+    WriteResult WriteToDisk(const QString& target, const QByteArray& contents)
+    {
+        const std::lock_guard<std::mutex> guard(diskLock);
+        disk << target + QLatin1Char(' ') + QString::fromLatin1(contents);
+        return writeResults.isEmpty() ? WriteResult::Success() : writeResults.takeFirst();
+    }
+
+    mutable std::mutex diskLock;
+    QStringList disk;
 };
 
 // One item per item string. The line edit stands for the frame's answer
@@ -244,7 +273,7 @@ protected:
         log.clear();
         host = std::make_unique<FakeHost>();
         battery = &BuildBatteryPosition();
-        person = std::make_shared<TPerson>(battery->Name);
+        person = std::make_unique<TPerson>(battery->Name);
         host->person = person.get();
         form = std::make_unique<TTestForm>(*host);
         host->window = form.get();
@@ -269,6 +298,6 @@ protected:
     QStringList log;
     std::unique_ptr<FakeHost> host;
     TPosition* battery = nullptr;
-    std::shared_ptr<TPerson> person;
+    std::unique_ptr<TPerson> person;
     std::unique_ptr<TTestForm> form;
 };

@@ -154,7 +154,7 @@ class TestFormTest : public QObject, protected TestFormFixture
 
     void buildAndShow()
     {
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         form->ShowTestingWindow();
         QCoreApplication::processEvents();
     }
@@ -299,12 +299,12 @@ private slots:
     void iconIsTakenAgainAtEachBuild()
     {
         SetAppIcon(SolidIcon(Qt::red));
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         QCOMPARE(form->windowIcon().cacheKey(), AppIcon().cacheKey());
         SetAppIcon(SolidIcon(Qt::blue));
         const qint64 blue = AppIcon().cacheKey();
         QVERIFY(form->windowIcon().cacheKey() != blue);
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         QCOMPARE(form->windowIcon().cacheKey(), blue);
     }
 
@@ -342,7 +342,7 @@ private slots:
 
     void buildShowsTheFirstItemOfTheFirstTab()
     {
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
 
         QVERIFY(!form->isVisible());
         QCOMPARE(form->person(), person.get());
@@ -538,6 +538,31 @@ private slots:
         verifyShownPlace(target, 0, 0);
     }
 
+    // The page keys go round: back from the first tab is the last.
+    void pageKeysGoRound_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<int>("target");
+        QTest::newRow("Ctrl+Shift+Tab on the first tab") << 0 << true << 2;
+        QTest::newRow("Ctrl+Tab on the last tab") << 2 << false << 0;
+    }
+    void pageKeysGoRound()
+    {
+        QFETCH(int, from);
+        QFETCH(bool, back);
+        QFETCH(int, target);
+        buildAndShow();
+        if (from != 0)
+            clickTab(from);
+        QLineEdit* edit = shownFrame()->AnswerEdit;
+        if (back)
+            QTest::keyClick(edit, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+        verifyShownPlace(target, 0, 0);
+    }
+
     void backOnATabStartsAtItsFirstTest()
     {
         buildAndShow();
@@ -687,7 +712,7 @@ private slots:
     {
         QFETCH(QList<PlaceRow>, empty);
         QFETCH(QString, expected);
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         form->Navigate(2, 0, 1);
         fillAnswersExcept(empty);
         shownFrame()->ShowItem(1); // the frame on screen shows the answer read back
@@ -735,7 +760,7 @@ private slots:
         if (visible)
             buildAndShow();
         else
-            form->BuildForPerson(person);
+            form->BuildForPerson(person.get());
         // The first item is answered only on screen: the check stores it
         // before it looks. Only the first of two gaps is named.
         QList<PlaceRow> empty = {{0, 0, 0}};
@@ -777,7 +802,7 @@ private slots:
         // before anything else: leaving without saving keeps the person in
         // memory, and a save may not be made (its dialog cancelled). A
         // save that is made removes the auto-save after it.
-        const QStringList autoSave = {"AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp"};
+        const QStringList autoSave = {"AutoSaveFilePath", "AutoSaveContents"};
         const QStringList leaveWithoutSaving = autoSave + QStringList{"ShowMainWindow"};
         for (bool closeBox : {false, true}) {
             const char* way = closeBox ? "close box" : "Выход";
@@ -812,7 +837,11 @@ private slots:
         fillAnswersExcept(empty);
         typeAnswer("последний");
         bool visibleAtSave = false;
-        host->onSave = [&] { visibleAtSave = form->isVisible(); };
+        QStringList diskAtSave;
+        host->onSave = [&] {
+            visibleAtSave = form->isVisible();
+            diskAtSave = host->diskWrites();
+        };
         yes ? dialogs->answerYes() : dialogs->answerNo();
 
         if (closeBox)
@@ -833,6 +862,14 @@ private slots:
             QCOMPARE(log.last(), QString("Store Professional 1"));
             if (hostCalls.contains("SaveAnswers"))
                 QVERIFY(visibleAtSave);
+        }
+        // The auto-save is on disk before the save starts or the window goes.
+        if (hostCalls.contains("AutoSaveContents")) {
+            QCOMPARE(host->diskWrites(), QStringList{"/nonexistent/Evaluation.tmp 1"});
+            if (hostCalls.contains("SaveAnswers"))
+                QCOMPARE(diskAtSave, host->diskWrites());
+        }
+        if (left) {
         } else if (allAnswered) {
             verifyShownPlace(0, 0, 1);
         } else {
@@ -842,7 +879,7 @@ private slots:
 
     void closingAHiddenWindowAsksNothing()
     {
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         QVERIFY(form->close());
         QVERIFY(dialogs->shown().isEmpty());
         QVERIFY(host->calls.isEmpty());
@@ -850,7 +887,7 @@ private slots:
 
     void autoSaveTimerRunsWhileShown()
     {
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         QVERIFY(!autoSaveTimer()->isActive());
         form->ShowTestingWindow();
         QVERIFY(autoSaveTimer()->isActive());
@@ -880,8 +917,7 @@ private slots:
 
         form->AutoSaveTimerTimer();
 
-        QCOMPARE(host->calls,
-                 QStringList({"AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp"}));
+        QCOMPARE(host->calls, QStringList({"AutoSaveFilePath", "AutoSaveContents"}));
         QCOMPARE(host->written.size(), 1);
         QCOMPARE(host->written[0][0], QStringList({"первый", ""}));
         QCOMPARE(newLogSince(mark), QStringList());
@@ -908,6 +944,9 @@ private slots:
         };
 
         form->AutoSaveTimerTimer();
+        // The result comes back from the worker; the box with it.
+        QVERIFY(dialogs->shown().isEmpty());
+        form->WaitForAutoSave();
 
         QCOMPARE(dialogs->texts(Kind::Error), QStringList({description}));
         QCOMPARE(writesWhileBoxOpen, 1);
@@ -916,8 +955,24 @@ private slots:
 
         dialogs->whileShown = nullptr;
         form->AutoSaveTimerTimer();
+        form->WaitForAutoSave();
         QCOMPARE(host->written.size(), 2);
+        QCOMPARE(host->diskWrites().size(), 2);
         QCOMPARE(dialogs->shown().size(), 1);
+    }
+
+    // The quiet rule is for the writes after moves: every failing minute
+    // tick has its box, also right after another failure.
+    void everyFailingTickIsReported()
+    {
+        const WriteResult failure = WriteResult::Failure(QStringLiteral("Нет места на диске"));
+        host->writeResults << failure << failure;
+        buildAndShow();
+        for (int tick = 0; tick < 2; ++tick) {
+            form->AutoSaveTimerTimer();
+            form->WaitForAutoSave();
+        }
+        QCOMPARE(dialogs->texts(Kind::Error), QStringList({"Нет места на диске", "Нет места на диске"}));
     }
 
     // A record read from a file may hold more answers than its test has
@@ -979,8 +1034,7 @@ private slots:
         QVERIFY(host->written.isEmpty());
 
         form->FlushPendingAutoSave();
-        QCOMPARE(host->calls,
-                 QStringList({"AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp"}));
+        QCOMPARE(host->calls, QStringList({"AutoSaveFilePath", "AutoSaveContents"}));
         QCOMPARE(host->written[0][0], QStringList({"", "первый"}));
         QCOMPARE(host->written[0][1], QStringList({"второй", ""}));
         QVERIFY(!pending->isActive());
@@ -1009,6 +1063,7 @@ private slots:
             typeAnswer(QStringLiteral("ответ %1").arg(round));
             form->Navigate(0, 0, round % 2 ? 0 : 1);
             form->FlushPendingAutoSave();
+            form->WaitForAutoSave();
         }
         QCOMPARE(host->written.size(), 5);
         QCOMPARE(dialogs->texts(Kind::Error), QStringList({"Нет места на диске", "Нет места на диске"}));
@@ -1023,8 +1078,8 @@ private slots:
         fillAnswersExcept({});
         QTest::mouseClick(exitButton(), Qt::LeftButton);
         // Written before the save, never after it.
-        QCOMPARE(host->calls, QStringList({"AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp",
-                                           "SaveAnswers", "ShowMainWindow"}));
+        QCOMPARE(host->calls,
+                 QStringList({"AutoSaveFilePath", "AutoSaveContents", "SaveAnswers", "ShowMainWindow"}));
         QVERIFY(!pendingAutoSave()->isActive());
         // The main window's save command checks the hidden window.
         QCOMPARE(int(form->CheckCompleteness()), int(crSave));
@@ -1093,8 +1148,8 @@ private slots:
         auto group = std::make_unique<TTestGroup>("Knowledge", "Знания", "");
         group->AddTest(MakeTest("Professional", "Много заданий", 255));
         long_.AddGroup(std::move(group));
-        person = std::make_shared<TPerson>(long_.Name);
-        form->BuildForPerson(person);
+        person = std::make_unique<TPerson>(long_.Name);
+        form->BuildForPerson(person.get());
         QComboBox* items = itemList(0);
         QCOMPARE(items->count(), 255);
         for (QString& answer : form->frames()[0]->Artifact->Answers)
@@ -1304,10 +1359,10 @@ private slots:
         QPointer<QLabel> lampBefore = lamp();
 
         TPosition& small = BuildSmallPosition();
-        auto second = std::make_shared<TPerson>(small.Name);
+        auto second = std::make_unique<TPerson>(small.Name);
         SetAppIcon(SolidIcon(Qt::yellow));
         log.clear();
-        form->BuildForPerson(second);
+        form->BuildForPerson(second.get());
 
         for (const QPointer<QWidget>& gone : previous)
             QVERIFY(gone.isNull());
@@ -1358,11 +1413,52 @@ private slots:
         form.reset();
     }
 
+    // What the main window calls before it drops the person: nothing in the
+    // window refers to the person afterwards, and a tick writes nothing.
+    void destroyBuildLetsGoOfThePerson()
+    {
+        buildAndShow();
+        typeAnswer("ответ");
+        QTest::mouseClick(nextButton(), Qt::LeftButton);
+        QVERIFY(pendingAutoSave()->isActive());
+        QPointer<QLabel> lampBefore = lamp();
+        const QVector<TTestFrame*> built = form->frames();
+        QList<QPointer<TTestFrame>> frames(built.begin(), built.end());
+
+        form->DestroyBuild();
+
+        QCOMPARE(form->person(), nullptr);
+        QVERIFY(form->frames().isEmpty());
+        for (const auto& frame : frames)
+            QVERIFY(frame.isNull());
+        for (const auto& group : battery->Groups) {
+            for (const auto& each : group->Tests)
+                QCOMPARE(each->Frame, nullptr);
+        }
+        QCOMPARE(tabs()->count(), 0);
+        QVERIFY(!lampBefore.isNull());
+        QVERIFY(!nextButton()->isEnabled());
+        QCOMPARE(progress("OverallProgressLabel"), QString());
+        QCOMPARE(place(), PlaceText(-1, -1, -1));
+        QVERIFY(!pendingAutoSave()->isActive());
+        host->calls.clear();
+        form->AutoSaveTimerTimer();
+        form->FlushPendingAutoSave();
+        QCOMPARE(host->calls, QStringList());
+        // The person can go now; the window builds again for the next one.
+        person = std::make_unique<TPerson>(battery->Name);
+        form->BuildForPerson(person.get());
+        QCOMPARE(form->person(), person.get());
+        QCOMPARE(form->frames().size(), 5);
+        QCOMPARE(place(), PlaceText(0, 0, 0));
+        form->hide();
+    }
+
     void rebuildForTheSamePersonReusesItsRecords()
     {
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         answersOf(1, 1)[2] = "сохранено";
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         QCOMPARE(person->Artifacts.size(), size_t(5));
         QCOMPARE(answersOf(1, 1)[2], QString("сохранено"));
         QCOMPARE(form->frames().size(), 5);
@@ -1390,7 +1486,7 @@ private slots:
         QFETCH(int, builtItems);
         form->SetFrameFactory(FakeFrameFactory(log, {unknown}));
 
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
 
         QCOMPARE(dialogs->texts(Kind::Message), QStringList({"Неизвестный тест: " + unknown}));
         QCOMPARE(tabs()->count(), tabCount);

@@ -50,10 +50,10 @@ private slots:
         TPosition& chosen = *Positions().at(position);
         ScriptedDialogs dialogs;
         FakeHost host;
-        auto person = std::make_shared<TPerson>(chosen.Name);
+        auto person = std::make_unique<TPerson>(chosen.Name);
         TTestForm form(host);
         host.window = &form;
-        form.BuildForPerson(person);
+        form.BuildForPerson(person.get());
         QVERIFY(dialogs.shown().isEmpty());
 
         // One tab per group, one record per test, in catalogue order.
@@ -128,8 +128,8 @@ private slots:
         QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Question),
                  QStringList({"Вы ответили на все вопросы!\rСохранить ваши ответы?"}));
         // The last answer reaches the auto-save before the save.
-        QCOMPARE(host.calls, QStringList({"AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp",
-                                          "SaveAnswers", "ShowMainWindow"}));
+        QCOMPARE(host.calls,
+                 QStringList({"AutoSaveFilePath", "AutoSaveContents", "SaveAnswers", "ShowMainWindow"}));
         QVERIFY(!form.isVisible());
         for (const auto& record : person->Artifacts) {
             for (const QString& answer : record->Answers)
@@ -143,7 +143,7 @@ private slots:
         ScriptedDialogs dialogs;
         FakeHost host;
         TPosition& teacher = *Positions().at(1);
-        auto person = std::make_shared<TPerson>(teacher.Name);
+        auto person = std::make_unique<TPerson>(teacher.Name);
         // As read from a file: every record there before the build, two
         // items without an answer.
         for (const auto& group : teacher.Groups) {
@@ -156,7 +156,7 @@ private slots:
         person->Artifacts[0]->Answers[1].clear();
         person->Artifacts[4]->Answers[0].clear();
         TTestForm form(host);
-        form.BuildForPerson(person);
+        form.BuildForPerson(person.get());
         QCOMPARE(person->Artifacts.size(), size_t(9));
 
         QCOMPARE(form.CheckCompleteness(), crContinue);
@@ -172,18 +172,19 @@ private slots:
         FakeHost host;
         TPosition& teacher = *Positions().at(1);
         TPosition& director = *Positions().at(0);
-        auto first = std::make_shared<TPerson>(teacher.Name);
-        auto second = std::make_shared<TPerson>(director.Name);
+        auto first = std::make_unique<TPerson>(teacher.Name);
+        auto second = std::make_unique<TPerson>(director.Name);
         TTestForm form(host);
-        form.BuildForPerson(first);
+        form.BuildForPerson(first.get());
         form.ShowTestingWindow();
         form.Navigate(1, 6, 1);
         QCOMPARE(PlaceOf(form), QString("1 6 1"));
-        QList<QPointer<TTestFrame>> previous(form.frames().begin(), form.frames().end());
+        const QVector<TTestFrame*> built = form.frames();
+        QList<QPointer<TTestFrame>> previous(built.begin(), built.end());
         dialogs.answerNo();
         QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
 
-        form.BuildForPerson(second);
+        form.BuildForPerson(second.get());
         // The main window drops the first person once the window is rebuilt.
         first.reset();
 
@@ -205,6 +206,7 @@ private slots:
         }
         QCOMPARE(moves, 9);
         form.AutoSaveTimerTimer();
+        form.WaitForAutoSave();
         QCOMPARE(host.calls.count("AutoSaveFilePath"), 1);
         form.hide();
     }

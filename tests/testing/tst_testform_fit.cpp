@@ -37,7 +37,7 @@ class TestFormFitTest : public QObject, protected TestFormFixture
     // Opens the window the way the main window does, on that screen.
     void showOn(QScreen* screen)
     {
-        form->BuildForPerson(person);
+        form->BuildForPerson(person.get());
         form->setScreen(screen);
         form->move(screen->availableGeometry().topLeft() + QPoint(10, 10));
         form->ShowTestingWindow();

@@ -106,10 +106,10 @@ private slots:
         ScriptedDialogs dialogs;
         FakeHost host;
         TPosition& position = BuildEveryKindPosition();
-        auto person = std::make_shared<TPerson>(position.Name);
+        auto person = std::make_unique<TPerson>(position.Name);
         {
             TTestForm form(host);
-            form.BuildForPerson(person);
+            form.BuildForPerson(person.get());
 
             QVERIFY(dialogs.shown().isEmpty());
             QCOMPARE(form.frames().size(), Kinds().size());
@@ -141,11 +141,11 @@ private slots:
         ScriptedDialogs dialogs;
         FakeHost host;
         TPosition& position = BuildEveryKindPosition();
-        auto person = std::make_shared<TPerson>(position.Name);
+        auto person = std::make_unique<TPerson>(position.Name);
         {
             TTestForm form(host);
             host.window = &form;
-            form.BuildForPerson(person);
+            form.BuildForPerson(person.get());
             form.ShowTestingWindow();
             QCoreApplication::processEvents();
             auto* next = form.findChild<QPushButton*>("NextButton");
@@ -173,8 +173,7 @@ private slots:
                      QStringList({"Вы ответили на все вопросы!\rСохранить ваши ответы?"}));
             // The last answer reaches the auto-save before the save.
             QCOMPARE(host.calls,
-                     QStringList({"AutoSaveFilePath", "WriteAnswerFile /nonexistent/Evaluation.tmp",
-                                  "SaveAnswers", "ShowMainWindow"}));
+                     QStringList({"AutoSaveFilePath", "AutoSaveContents", "SaveAnswers", "ShowMainWindow"}));
             for (const auto& record : person->Artifacts) {
                 for (const QString& answer : record->Answers)
                     QVERIFY2(!answer.isEmpty(), qPrintable(record->Code));
@@ -191,7 +190,7 @@ private slots:
         ScriptedDialogs dialogs;
         FakeHost host;
         TPosition& position = BuildEveryKindPosition();
-        auto person = std::make_shared<TPerson>(position.Name);
+        auto person = std::make_unique<TPerson>(position.Name);
         host.person = person.get();
         const QStringList surplus = {"", "лишний ответ", "7"};
         for (const Kind& kind : Kinds()) {
@@ -203,7 +202,7 @@ private slots:
         {
             TTestForm form(host);
             host.window = &form;
-            form.BuildForPerson(person);
+            form.BuildForPerson(person.get());
             form.ShowTestingWindow();
             QCoreApplication::processEvents();
             auto* next = form.findChild<QPushButton*>("NextButton");

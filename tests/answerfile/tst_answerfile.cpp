@@ -1,7 +1,6 @@
 #include "AnswerFile.h"
 #include "LegacyEncodings.h"
 #include "PeakMemory.h"
-#include "ProgramTest.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -682,5 +681,5 @@ private slots:
     }
 };
 
-PROGRAM_TEST_MAIN(AnswerFileTest)
+QTEST_GUILESS_MAIN(AnswerFileTest)
 #include "tst_answerfile.moc"
