@@ -47,7 +47,7 @@ timeout -k 10 180 wine "$installer" /S || fail "setup.exe /S failed"
 timeout 60 wineserver -w
 drive_c="$WINEPREFIX/drive_c"
 installed="$drive_c/Program Files/Attestation"
-for file in attestation.exe uninstall.exe Qt6Core.dll platforms/qwindows.dll translations/qtbase_ru.qm qt.conf; do
+for file in attestation.exe attestation-localchannel.dll uninstall.exe Qt6Core.dll Qt6Network.dll platforms/qwindows.dll translations/qtbase_ru.qm qt.conf; do
     [ -f "$installed/$file" ] || fail "the installer did not put $file into Program Files\\Attestation"
 done
 [ -f "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$title.lnk" ] ||
