@@ -12,7 +12,8 @@
 TMountedFolder::TMountedFolder(const QString& path, qint64, const QByteArray& fileSystem)
     : folder(path), type(fileSystem)
 {
-    reason = QStringLiteral("Windows cannot mount a ") + QString::fromLatin1(type) + QStringLiteral(" over a folder");
+    reason = QStringLiteral("Windows cannot mount a ") + QString::fromLatin1(type) +
+             QStringLiteral(" over a folder");
 }
 
 TMountedFolder::~TMountedFolder() = default;
