@@ -11,11 +11,8 @@ seconds=${1:-60}
 jobs=${FUZZ_JOBS:-1}
 build="$root/build-fuzz"
 "$root/scripts/setup.sh" fuzz
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DATTESTATION_FUZZ=ON -DATTESTATION_SANITIZE=ON -DATTESTATION_BUILD_BENCH=OFF
-fi
-cmake --build "$build" --parallel "$(nproc)" --target answerfile_fuzzer
+# The configuration fuzz of CMakePresets.json: clang with both sanitizers.
+"$root/scripts/build.sh" fuzz
 mkdir -p "$build/corpus" "$build/findings"
 set -- -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=131072 \
     -dict="$root/tests/fuzz/answerfile.dict" -artifact_prefix="$build/findings/" -print_final_stats=1

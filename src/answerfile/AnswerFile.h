@@ -4,4 +4,5 @@
 #include "AnswerFileReader.h"
 #include "AnswerFileWriter.h"
 #include "Categories.h"
+#include "NameRules.h"
 #include "TextCleaning.h"

@@ -115,7 +115,10 @@ bool CanWriteFile(const QString& path)
         if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return false;
         probe.close();
-        probe.remove();
+        // An empty file that stays is replaced by the write that follows.
+        if (!probe.remove())
+            qWarning("The trial file stays: %s: %s", qPrintable(QDir::toNativeSeparators(path)),
+                     qPrintable(probe.errorString()));
     }
     // The new file is written next to the target and then put in its place,
     // so the folder itself must take a new file.

@@ -56,7 +56,9 @@ FileSync::TFailure WriteTemporary(const QString& target, const QByteArray& conte
     return failure;
 }
 
-// Removes what earlier writes of target that were killed left behind.
+// Removes what earlier writes of target that were killed left behind. One
+// that stays only takes room, and the next write tries again: the write
+// goes on, and the log tells why.
 void RemoveLeftTemporaryFiles(const QString& target)
 {
     const QString prefix = TemporaryNamePrefix(target);
@@ -65,9 +67,24 @@ void RemoveLeftTemporaryFiles(const QString& target)
     while (entries.hasNext()) {
         const QString name = QFileInfo(entries.next()).fileName();
         if (name.size() == prefix.size() + RandomLength && name.startsWith(prefix) &&
-            std::all_of(name.cend() - RandomLength, name.cend(), IsRandomCharacter))
-            QFile::remove(entries.filePath());
+            std::all_of(name.cend() - RandomLength, name.cend(), IsRandomCharacter)) {
+            QFile left(entries.filePath());
+            if (!left.remove())
+                qWarning("A temporary file left by an earlier write stays: %s: %s",
+                         qPrintable(QDir::toNativeSeparators(left.fileName())),
+                         qPrintable(left.errorString()));
+        }
     }
+}
+
+// The failure of a write, told with the temporary file it could not take
+// away again.
+WriteResult WithTemporaryLeft(WriteResult failure, const QString& temporary)
+{
+    if (!QFile::remove(temporary) && QFileInfo::exists(temporary))
+        failure.ErrorDescription += QStringLiteral(". Не удалось удалить временный файл \"%1\"")
+                                        .arg(QDir::toNativeSeparators(temporary));
+    return failure;
 }
 
 } // namespace
@@ -96,16 +113,14 @@ WriteResult SaveDurably(const QString& path, const QByteArray& contents)
     if (const FileSync::TFailure failure = WriteTemporary(target, contents, temporary)) {
         if (failure.Step == FileSync::TStep::Create)
             return failed(QStringLiteral("Не удалось создать файл"), failure.Error);
-        QFile::remove(temporary);
-        return failed(failure.Step == FileSync::TStep::Write
-                          ? QStringLiteral("Не удалось записать файл")
-                          : QStringLiteral("Не удалось записать файл на диск"),
-                      failure.Error);
+        return WithTemporaryLeft(failed(failure.Step == FileSync::TStep::Write
+                                            ? QStringLiteral("Не удалось записать файл")
+                                            : QStringLiteral("Не удалось записать файл на диск"),
+                                        failure.Error),
+                                 temporary);
     }
-    if (const std::error_code error = FileSync::Replace(NativePath(temporary), NativePath(target))) {
-        QFile::remove(temporary);
-        return failed(QStringLiteral("Не удалось заменить файл"), error);
-    }
+    if (const std::error_code error = FileSync::Replace(NativePath(temporary), NativePath(target)))
+        return WithTemporaryLeft(failed(QStringLiteral("Не удалось заменить файл"), error), temporary);
     if (const std::error_code error = FileSync::SyncFolder(NativePath(QFileInfo(target).absolutePath())))
         return failed(QStringLiteral("Файл записан, но не удалось сохранить на диск папку файла"), error);
     return WriteResult::Success();
@@ -116,7 +131,13 @@ bool CanCreateTemporaryFor(const QString& path)
     const QString target = FinalTarget(path);
     QString temporary;
     const FileSync::TFailure failure = WriteTemporary(target, QByteArray(), temporary);
-    if (failure.Step != FileSync::TStep::Create)
-        QFile::remove(temporary);
+    if (failure.Step != FileSync::TStep::Create) {
+        // The folder took the file, which is what was asked; one that stays
+        // carries the temporary prefix, and the write that follows removes it.
+        QFile trial(temporary);
+        if (!trial.remove())
+            qWarning("The trial temporary file stays: %s: %s",
+                     qPrintable(QDir::toNativeSeparators(temporary)), qPrintable(trial.errorString()));
+    }
     return !failure;
 }

@@ -10,7 +10,7 @@ namespace ReaderLimits {
 
 qsizetype AnswerSlotBudget(qsizetype fileSize)
 {
-    return 65536 + fileSize / 8;
+    return AnswerSlotAllowance + fileSize / FileBytesPerAnswerSlot;
 }
 
 TCodeUnits::TCodeUnits(const QByteArray& source) : bytes(source)
@@ -195,7 +195,7 @@ qint64 ExpandedLength(qsizetype index, const QXmlStreamEntityDeclarations& decla
             continue;
         }
         length += std::max<qint64>(1, ExpandedLength(*named, declarations, indexes, lengths));
-        length = std::min<qint64>(length, qint64(1) << 40);
+        length = std::min(length, ExpandedLengthCap);
         i = end;
     }
     lengths[index] = length;
@@ -223,7 +223,7 @@ bool EntityExpansionTooLarge(const QXmlStreamEntityDeclarations& declarations, c
             longest = std::max(longest, ExpandedLength(i, declarations, indexes, lengths));
     }
     const qint64 references = units.CountOf(u'&');
-    const qint64 budget = 262144 + 2 * qint64(fileSize);
+    const qint64 budget = EntityExpansionAllowance + EntityExpansionPerFileByte * qint64(fileSize);
     return references * std::min(longest, expansionLimit) > budget;
 }
 

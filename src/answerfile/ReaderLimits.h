@@ -18,9 +18,20 @@ constexpr int MaximumNumber = 255;
 // the memory there is before it could be refused.
 constexpr qint64 MaximumFileSize = qint64(64) << 20;
 
-// Every answer slot costs memory; a file may ask for a few for each of its
-// bytes, plus a generous allowance for real files with gaps.
+// Every answer slot costs memory; a file may ask for one for every
+// FileBytesPerAnswerSlot of its bytes, plus a generous allowance for real
+// files with gaps.
+constexpr qsizetype AnswerSlotAllowance = 65536;
+constexpr qsizetype FileBytesPerAnswerSlot = 8;
 qsizetype AnswerSlotBudget(qsizetype fileSize);
+
+// The characters that entity references may add to a file: an allowance,
+// plus so many for each byte of the file.
+constexpr qint64 EntityExpansionAllowance = 262144;
+constexpr qint64 EntityExpansionPerFileByte = 2;
+// Where the reckoning of one entity's expanded length stops: far beyond any
+// budget above, far below an overflow.
+constexpr qint64 ExpandedLengthCap = qint64(1) << 40;
 
 // The raw bytes read as code units of the width their encoding uses, so the
 // markup can be looked at before the parser sees it whatever the encoding.

@@ -98,17 +98,6 @@ QString Strings(int count)
     return CountOf(count, u"строку"_s, u"строки"_s, u"строк"_s);
 }
 
-bool IsDecimalNumber(const QString& text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
-
 int LineOfPosition(const QByteArray& text, qsizetype position)
 {
     return static_cast<int>(QByteArrayView(text).first(position).count('\n')) + 1;
@@ -171,7 +160,7 @@ QString ReadBank(const QString& path, const TBankEntry& entry, TDynamicStringArr
             QString text = value.toString();
             if (text.isEmpty())
                 return u"строка %1 записи %2 пуста"_s.arg(role).arg(number);
-            if (role - 1 == optionCountRole && !IsDecimalNumber(text))
+            if (role - 1 == optionCountRole && !ParseOptionCount(text))
                 return u"число вариантов ответа в записи %1 («%2») должно быть записано цифрами"_s.arg(number)
                     .arg(text);
             strings.append(std::move(text));

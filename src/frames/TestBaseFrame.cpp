@@ -97,15 +97,17 @@ void TTestFrame::DrawVariants(int count)
 
 void TTestFrame::BindItems()
 {
-    const TTestKind* kind = Test ? FindTestKind(Test->Name) : nullptr;
-    if (kind)
-        BindItems(kind->RecordSize(), kind->VariantCount);
+    const TTestKind* found = Test ? FindTestKind(Test->Name) : nullptr;
+    if (found)
+        BindItems(found->RecordSize(), found->VariantCount);
     else
         BindItems(1, 1, 0);
+    kind = found;
 }
 
 void TTestFrame::BindItems(int recordSize, int blocks)
 {
+    kind = nullptr;
     const int strings = recordSize * std::max(blocks, 1);
     BindItems(recordSize, blocks, Test && strings > 0 ? static_cast<int>(Test->Items.size()) / strings : 0);
 }
@@ -140,9 +142,10 @@ QString TTestFrame::ItemString(int stringIndex) const
     return Test->Items.at(stringIndex);
 }
 
-QString TTestFrame::RecordText(int index, int role) const
+QString TTestFrame::RecordText(int index, QStringView roleName, int occurrence) const
 {
     const int start = RecordStart(index);
+    const int role = kind ? kind->RoleIndex(roleName, occurrence) : -1;
     if (start < 0 || role < 0 || role >= recordLength)
         return QString();
     return DisplayText(ItemString(start + role));

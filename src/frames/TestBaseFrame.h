@@ -3,8 +3,10 @@
 #include "Commons.h"
 
 #include <QFrame>
+#include <QStringView>
 
 class QRandomGenerator;
+struct TTestKind;
 
 // Base of the question frames: shows one item of a test at a time and turns
 // the state of its answer controls into the item's answer string.
@@ -69,9 +71,12 @@ protected:
 
     // Test->Items[stringIndex], or the empty text outside the list.
     QString ItemString(int stringIndex) const;
-    // String role of the record of item index, ready for showing (line
-    // breaks as LF); the empty text when the index addresses no item.
-    QString RecordText(int index, int role) const;
+    // The string of that role (the first, or with occurrence n the
+    // (n+1)-th of several) in the record of item index, where the table of
+    // kinds places it for the kind bound by BindItems, ready for showing
+    // (line breaks as LF); the empty text when the index addresses no item
+    // or the kind has no such string.
+    QString RecordText(int index, QStringView role, int occurrence = 0) const;
 
     // Artifact->Answers[index], or the empty text outside the record.
     QString StoredAnswer(int index) const;
@@ -81,6 +86,9 @@ protected:
 private:
     void BindItems(int recordSize, int blocks, int items);
 
+    // The kind whose table entry places the roles; null for a layout given
+    // by hand.
+    const TTestKind* kind = nullptr;
     int itemCount = 0;
     int recordLength = 1;
     int variantCount = 1;

@@ -6,6 +6,7 @@
 #include "TestDSH3.h"
 #include "TestDSH4.h"
 #include "TestEducationalProcess.h"
+#include "TestKinds.h"
 #include "TestLessonValue.h"
 #include "TestPedagogicalProblems.h"
 #include "TestProfessional.h"
@@ -14,47 +15,50 @@
 #include "TestPsychology3.h"
 #include "TestSelfRate.h"
 
-#include <functional>
-#include <utility>
+#include <QHash>
 
 namespace {
-using FrameMaker = std::function<TTestFrame*(QWidget*)>;
+using FrameMaker = TTestFrame* (*)(QWidget*);
 
-template <typename Frame> FrameMaker maker()
+template <typename Frame> std::pair<QString, FrameMaker> maker()
 {
-    return [](QWidget* parent) -> TTestFrame* { return new Frame(parent); };
+    return {QString::fromLatin1(Frame::staticMetaObject.className()),
+            [](QWidget* parent) -> TTestFrame* { return new Frame(parent); }};
 }
 
-// In the order of the testing window's table of kinds.
-const std::pair<QString, FrameMaker>* kinds(int& count)
+// Every frame class, by its class name; the table of kinds says which kind
+// each one shows.
+const QHash<QString, FrameMaker>& makers()
 {
-    static const std::pair<QString, FrameMaker> table[] = {
-        {QStringLiteral("Professional"), maker<TProfessionalFrame>()},
-        {QStringLiteral("DSH-1"), maker<TDSH1Frame>()},
-        {QStringLiteral("DSH-2"), maker<TDSH2Frame>()},
-        {QStringLiteral("DSH-3"), maker<TDSH3Frame>()},
-        {QStringLiteral("DSH-4"), maker<TDSH4Frame>()},
-        {QStringLiteral("Computer science"), maker<TComputerScienceFrame>()},
-        {QStringLiteral("Lesson value"), maker<TLessonValueFrame>()},
-        {QStringLiteral("Psychology 1"), maker<TPsychology1Frame>()},
-        {QStringLiteral("Psychology 2"), maker<TPsychology2Frame>()},
-        {QStringLiteral("Psychology 3"), maker<TPsychology3Frame>()},
-        {QStringLiteral("Educational process"), maker<TEducationalProcessFrame>()},
-        {QStringLiteral("Pedagogical problems"), maker<TPedagogicalProblemsFrame>()},
-        {QStringLiteral("Self rate"), maker<TSelfRateFrame>()},
+    static const QHash<QString, FrameMaker> table = {
+        maker<TProfessionalFrame>(),
+        maker<TDSH1Frame>(),
+        maker<TDSH2Frame>(),
+        maker<TDSH3Frame>(),
+        maker<TDSH4Frame>(),
+        maker<TComputerScienceFrame>(),
+        maker<TLessonValueFrame>(),
+        maker<TPsychology1Frame>(),
+        maker<TPsychology2Frame>(),
+        maker<TPsychology3Frame>(),
+        maker<TEducationalProcessFrame>(),
+        maker<TPedagogicalProblemsFrame>(),
+        maker<TSelfRateFrame>(),
     };
-    count = static_cast<int>(std::size(table));
     return table;
 }
 } // namespace
 
 TTestFrame* CreateTestFrame(const QString& testName, QWidget* parent)
 {
-    int count = 0;
-    const auto* table = kinds(count);
-    for (int i = 0; i < count; ++i) {
-        if (table[i].first == testName)
-            return table[i].second(parent);
-    }
-    return nullptr;
+    const TTestKind* kind = FindTestKind(testName);
+    if (!kind)
+        return nullptr;
+    const FrameMaker make = makers().value(kind->Frame);
+    return make ? make(parent) : nullptr;
+}
+
+QStringList TestFrameClasses()
+{
+    return makers().keys();
 }

@@ -5,6 +5,7 @@
 #include "AnswerStorage.h"
 #include "Dialogs.h"
 #include "DurableSave.h"
+#include "NameRules.h"
 #include "PersonChoiceWindow.h"
 #include "Pictures.h"
 #include "TestBaseFrame.h"
@@ -22,8 +23,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace {
 
@@ -62,23 +61,21 @@ constexpr int hintVisibleMs = 5000;
 // The restored window: the panel with a small margin around it.
 const QSize restoredSize(TMainForm::FormPanelWidth + 16, TMainForm::FormPanelHeight + 16);
 
-// Names hold Russian letters only; the empty text passes.
-bool IsNameText(const QString& text)
+bool IsFilled(const QString& text)
 {
-    return std::all_of(text.cbegin(), text.cend(), IsRussianLetter);
+    return !text.isEmpty();
 }
 
-// A last name may join two names with one hyphen («Салтыков-Щедрин»). While
-// it is typed the hyphen may stand last, the second name still to come; a
-// complete last name does not end with it.
-bool IsLastNameText(const QString& text, bool complete)
+bool IsCompleteLastName(const QString& text)
 {
-    const qsizetype hyphen = text.indexOf(QLatin1Char('-'));
-    if (hyphen < 0)
-        return IsNameText(text);
-    const QString first = text.left(hyphen);
-    const QString second = text.mid(hyphen + 1);
-    return !first.isEmpty() && IsNameText(first) && IsNameText(second) && !(complete && second.isEmpty());
+    return IsLastNameText(text, true);
+}
+
+// The answer file keeps only letters and digits of the organization; a name
+// without any would be written empty, and that file could never be read back.
+bool KeepsALetterOrDigit(const QString& text)
+{
+    return !KeepLettersAndDigits(text).isEmpty();
 }
 
 // The wait cursor while a file is read or written, back to normal however
@@ -337,34 +334,45 @@ void TMainForm::FilterNameInput(QLineEdit* edit, QString& accepted)
 
 bool TMainForm::ValidatePersonalData()
 {
-    if (ui->LastNameEdit->text().isEmpty()) {
-        ShowMessage(lastNameMissingMessage);
-        return false;
-    }
-    if (!IsLastNameText(ui->LastNameEdit->text(), true)) {
-        // Only a hyphen typed last gets here; the name goes back to what it
-        // was before it.
-        ShowMessage(nameLettersOnlyMessage);
-        ui->LastNameEdit->setText(ui->LastNameEdit->text().chopped(1));
-        ui->LastNameEdit->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    if (ui->FirstNameEdit->text().isEmpty()) {
-        ShowMessage(firstNameMissingMessage);
-        return false;
-    }
-    if (ui->PatronymicEdit->text().isEmpty()) {
-        ShowMessage(patronymicMissingMessage);
-        return false;
-    }
-    // The answer file keeps only letters and digits of the organization; a
-    // name without any would be written empty, and that file could never be
-    // read back.
-    if (KeepLettersAndDigits(ui->OrganizationEdit->text()).isEmpty()) {
-        ShowMessage(organizationMissingMessage);
+    struct Requirement
+    {
+        QLineEdit* field;
+        bool (*met)(const QString&);
+        const QString& message;
+    };
+    // In this order; the first one not met is the one reported.
+    const Requirement requirements[] = {
+        {ui->LastNameEdit, IsFilled, lastNameMissingMessage},
+        {ui->LastNameEdit, IsCompleteLastName, nameLettersOnlyMessage},
+        {ui->FirstNameEdit, IsFilled, firstNameMissingMessage},
+        {ui->PatronymicEdit, IsFilled, patronymicMissingMessage},
+        {ui->OrganizationEdit, KeepsALetterOrDigit, organizationMissingMessage},
+    };
+    for (const Requirement& requirement : requirements) {
+        if (requirement.met(requirement.field->text()))
+            continue;
+        ShowMessage(requirement.message);
+        if (requirement.met == IsCompleteLastName) {
+            // Only a hyphen typed last gets here; the name goes back to what
+            // it was before it.
+            requirement.field->setText(requirement.field->text().chopped(1));
+            requirement.field->setFocus(Qt::OtherFocusReason);
+        }
         return false;
     }
     return true;
+}
+
+TPersonalData TMainForm::PersonalData() const
+{
+    TPersonalData personal;
+    personal.LastName = ui->LastNameEdit->text();
+    personal.FirstName = ui->FirstNameEdit->text();
+    personal.Patronymic = ui->PatronymicEdit->text();
+    personal.Organization = ui->OrganizationEdit->text();
+    personal.OrganizationCode = ui->OrganizationCodeEdit->text();
+    personal.Category = ui->CategoryComboBox->currentText();
+    return personal;
 }
 
 void TMainForm::BuildTestingWindow()
@@ -569,12 +577,7 @@ std::optional<QString> TMainForm::ChooseAnswerFilePath()
     const QString folder = AnswerStorage::AnswerFolderPath(*desktop);
     AnswerStorage::CreateFolder(folder);
 
-    TPersonalData personal;
-    personal.LastName = ui->LastNameEdit->text();
-    personal.FirstName = ui->FirstNameEdit->text();
-    personal.Patronymic = ui->PatronymicEdit->text();
-    personal.Organization = ui->OrganizationEdit->text();
-    const QString fileName = AnswerStorage::AnswerFileName(personal);
+    const QString fileName = AnswerStorage::AnswerFileName(PersonalData());
     const QString path = QDir(folder).filePath(fileName);
     if (AnswerStorage::CanWriteFile(path))
         return path;
@@ -624,23 +627,11 @@ TMainForm::SaveOutcome TMainForm::SaveAnswersWithOutcome()
     return SaveOutcome::Saved;
 }
 
-TPersonalData TMainForm::PersonalDataFromFields() const
-{
-    TPersonalData personal;
-    personal.FirstName = ui->FirstNameEdit->text();
-    personal.LastName = ui->LastNameEdit->text();
-    personal.Patronymic = ui->PatronymicEdit->text();
-    personal.Organization = ui->OrganizationEdit->text();
-    personal.OrganizationCode = ui->OrganizationCodeEdit->text();
-    personal.Category = ui->CategoryComboBox->currentText();
-    return personal;
-}
-
 WriteResult TMainForm::WriteAnswerFile(const QString& path)
 {
     if (!currentPerson)
         return WriteResult::Failure(QStringLiteral("Нет аттестуемого, чьи ответы можно сохранить"));
-    return AnswerFile::Write(path, PersonalDataFromFields(), *currentPerson);
+    return AnswerFile::Write(path, PersonalData(), *currentPerson);
 }
 
 QByteArray TMainForm::AutoSaveContents()
@@ -648,7 +639,7 @@ QByteArray TMainForm::AutoSaveContents()
     // The testing window asks only while it shows a person.
     if (!currentPerson)
         return QByteArray();
-    return AnswerFile::Contents(PersonalDataFromFields(), *currentPerson);
+    return AnswerFile::Contents(PersonalData(), *currentPerson);
 }
 
 ITestFormHost::DurableWrite TMainForm::AutoSaveWriter()

@@ -65,6 +65,8 @@ public:
     WriteResult WriteAnswerFile(const QString& path);
     QByteArray AutoSaveContents() override;
     DurableWrite AutoSaveWriter() override;
+    // The personal data as the fields show it.
+    TPersonalData PersonalData() const;
     enum class ReadOutcome
     {
         Refused,
@@ -119,7 +121,6 @@ private:
     void BuildTestingWindow();
     // The testing window lets go of the person first.
     void DropPerson();
-    TPersonalData PersonalDataFromFields() const;
     void TakeNameFromFile(QLineEdit* edit, const QString& name);
     QString AnswerFolderToOpen() const;
     void EnterStartMode();

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -31,12 +33,13 @@ QList<TTestKind> ReadTestKinds()
         const QJsonObject object = entry.toObject();
         TTestKind kind;
         kind.Name = object.value("name"_L1).toString();
+        kind.Frame = object.value("frame"_L1).toString();
         kind.VariantCount = object.value("variants"_L1).toInt();
         for (const auto& role : object.value("roles"_L1).toArray())
             kind.Roles.append(role.toString());
-        if (kind.Name.isEmpty() || kind.VariantCount < 1 || kind.Roles.isEmpty() ||
+        if (kind.Name.isEmpty() || kind.Frame.isEmpty() || kind.VariantCount < 1 || kind.Roles.isEmpty() ||
             kind.Roles.contains(QString()))
-            BrokenTable("a kind lacks its name, its variants or its roles");
+            BrokenTable("a kind lacks its name, its frame, its variants or its roles");
         kinds.append(kind);
     }
     if (kinds.isEmpty())
@@ -46,13 +49,30 @@ QList<TTestKind> ReadTestKinds()
 
 } // namespace
 
-int TTestKind::RoleIndex(QStringView role) const
+int TTestKind::RoleIndex(QStringView role, int occurrence) const
 {
+    if (occurrence < 0)
+        return -1;
     for (int index = 0; index < Roles.size(); ++index) {
-        if (Roles.at(index) == role)
+        if (Roles.at(index) == role && occurrence-- == 0)
             return index;
     }
     return -1;
+}
+
+std::optional<int> ParseOptionCount(QStringView text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    constexpr int largest = std::numeric_limits<int>::max();
+    int count = 0;
+    for (const QChar character : text) {
+        if (character < u'0' || character > u'9')
+            return std::nullopt;
+        const int digit = character.unicode() - u'0';
+        count = count > (largest - digit) / 10 ? largest : count * 10 + digit;
+    }
+    return count;
 }
 
 const QList<TTestKind>& TestKinds()

@@ -399,6 +399,15 @@ private slots:
                                     << "-2" << 0 << ""
                                     << ""
                                     << "";
+        // The bank loader's rule, the only one: digits and nothing else.
+        QTest::newRow("K with a blank") << "1"
+                                        << " 3" << 0 << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("K with a plus") << "1"
+                                       << "+3" << 0 << ""
+                                       << ""
+                                       << "";
         QTest::newRow("K beyond one digit") << "9"
                                             << "12" << 9 << "9"
                                             << ""

@@ -65,6 +65,19 @@ private slots:
         QCOMPARE(frame->maximumSize(), size);
     }
 
+    // The frame classes the factory makes are those the table of kinds
+    // names: no kind names a class the factory lacks, none is left over.
+    void factoryServesTheTableOfKinds()
+    {
+        QStringList named;
+        for (const TTestKind& kind : TestKinds())
+            named << kind.Frame;
+        QStringList classes = TestFrameClasses();
+        named.sort();
+        classes.sort();
+        QCOMPARE(classes, named);
+    }
+
     void factoryPicksTheRightClass()
     {
         QWidget page;

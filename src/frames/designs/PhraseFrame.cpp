@@ -3,14 +3,10 @@
 #include "Dialogs.h"
 #include "FrameControls.h"
 #include "RadioGroup.h"
+#include "TestKinds.h"
 #include "WrappingRadioButton.h"
 
 #include <QLabel>
-
-namespace {
-constexpr int PhraseARole = 0;
-constexpr int PhraseBRole = 1;
-} // namespace
 
 QString PhraseALetter()
 {
@@ -48,8 +44,8 @@ void TPhraseFrame::Prepare()
 
 void TPhraseFrame::ShowItem(int index)
 {
-    phraseA->SetCaption(PhraseALetter() + QStringLiteral(") ") + RecordText(index, PhraseARole));
-    phraseB->SetCaption(PhraseBLetter() + QStringLiteral(") ") + RecordText(index, PhraseBRole));
+    phraseA->SetCaption(PhraseALetter() + QStringLiteral(") ") + RecordText(index, FirstPhraseRoleName));
+    phraseB->SetCaption(PhraseBLetter() + QStringLiteral(") ") + RecordText(index, SecondPhraseRoleName));
     if (confidence)
         confidence->SetItemIndex(-1);
     ClearButtons({phraseA, phraseB});

@@ -2,6 +2,7 @@
 
 #include "FrameControls.h"
 #include "RadioGroup.h"
+#include "TestKinds.h"
 #include "ui_StatementFrame.h"
 
 namespace {
@@ -29,7 +30,7 @@ void TStatementFrame::Prepare()
 
 void TStatementFrame::ShowItem(int index)
 {
-    ui->Question->setPlainText(RecordText(index, 0));
+    ui->Question->setPlainText(RecordText(index, StatementRoleName));
     ui->Answer->SetItemIndex(Signs().indexOf(StoredAnswer(index)));
 }
 

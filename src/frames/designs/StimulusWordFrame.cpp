@@ -1,12 +1,8 @@
 #include "StimulusWordFrame.h"
 
 #include "FrameControls.h"
+#include "TestKinds.h"
 #include "ui_StimulusWordFrame.h"
-
-namespace {
-constexpr int WordRole = 0;
-constexpr int FirstCharacteristicRole = 1;
-} // namespace
 
 TStimulusWordFrame::TStimulusWordFrame(QWidget* parent)
     : TTestFrame(parent), ui(std::make_unique<Ui::TStimulusWordFrame>())
@@ -29,12 +25,11 @@ void TStimulusWordFrame::Prepare()
 
 void TStimulusWordFrame::ShowItem(int index)
 {
-    ui->Question->setPlainText(RecordText(index, WordRole));
+    ui->Question->setPlainText(RecordText(index, StimulusWordRoleName));
     const auto buttons = AnswerButtons();
     for (int i = 0; i < buttons.size(); ++i) {
         auto* button = static_cast<TWrappingRadioButton*>(buttons.at(i));
-        button->SetCaption(QStringLiteral("%1) ").arg(i + 1) +
-                           RecordText(index, FirstCharacteristicRole + i));
+        button->SetCaption(QStringLiteral("%1) ").arg(i + 1) + RecordText(index, CharacteristicRoleName, i));
     }
     ShowNumberedAnswer(buttons, StoredAnswer(index));
 }

@@ -2,24 +2,19 @@
 
 #include "FrameControls.h"
 #include "RichTextView.h"
+#include "TestKinds.h"
 #include "ui_TestComputerScience.h"
 
 #include <QTextEdit>
 
 namespace {
-// Roles in a record; string 0 is the task code, which is never shown.
-constexpr int TaskRole = 1;
-constexpr int OptionCountRole = 2;
 const QChar DocumentMark = QLatin1Char('$');
 
-// K as written in the record; anything but a decimal number gives no options.
+// The options K counts, as many as one digit each can answer; a K that
+// the one rule for it does not read gives none.
 int OptionCount(const QString& text)
 {
-    bool isNumber = false;
-    const int count = text.trimmed().toInt(&isNumber, 10);
-    if (!isNumber || count < 0)
-        return 0;
-    return std::min(count, TComputerScienceFrame::MaximumOptionCount);
+    return std::min(ParseOptionCount(text).value_or(0), TComputerScienceFrame::MaximumOptionCount);
 }
 } // namespace
 
@@ -49,7 +44,7 @@ void TComputerScienceFrame::Prepare()
 
 void TComputerScienceFrame::ShowItem(int index)
 {
-    const QString task = RecordText(index, TaskRole);
+    const QString task = RecordText(index, TaskRoleName);
     if (TaskView) {
         if (task.startsWith(DocumentMark))
             ShowTaskDocument(TaskView, task.mid(1));
@@ -59,7 +54,7 @@ void TComputerScienceFrame::ShowItem(int index)
 
     TCheckListBox* options = ui->AnswersCheckListBox;
     options->clear();
-    const int count = OptionCount(RecordText(index, OptionCountRole));
+    const int count = OptionCount(RecordText(index, OptionCountRoleName));
     for (int option = 1; option <= count; ++option)
         options->AddEntry(QString::number(option));
 

@@ -2,15 +2,10 @@
 
 #include "FrameControls.h"
 #include "RichTextView.h"
+#include "TestKinds.h"
 #include "ui_TestPedagogicalProblems.h"
 
 #include <QTextEdit>
-
-namespace {
-// Roles in a record; string 0 is the problem code, which is never shown.
-constexpr int SituationRole = 1;
-constexpr int FirstActionRole = 2;
-} // namespace
 
 TPedagogicalProblemsFrame::TPedagogicalProblemsFrame(QWidget* parent)
     : TTestFrame(parent), ui(std::make_unique<Ui::TPedagogicalProblemsFrame>())
@@ -47,11 +42,11 @@ void TPedagogicalProblemsFrame::Prepare()
 void TPedagogicalProblemsFrame::ShowItem(int index)
 {
     if (SituationView)
-        ShowPlainText(SituationView, RecordText(index, SituationRole));
+        ShowPlainText(SituationView, RecordText(index, SituationRoleName)); // the code is never shown
     const auto buttons = AnswerButtons();
     for (int i = 0; i < buttons.size(); ++i) {
         auto* button = static_cast<TWrappingRadioButton*>(buttons.at(i));
-        button->SetCaption(QStringLiteral("%1) ").arg(i + 1) + RecordText(index, FirstActionRole + i));
+        button->SetCaption(QStringLiteral("%1) ").arg(i + 1) + RecordText(index, ActionRoleName, i));
     }
     ShowNumberedAnswer(buttons, StoredAnswer(index));
 }

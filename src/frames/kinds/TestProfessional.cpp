@@ -1,13 +1,8 @@
 #include "TestProfessional.h"
 
 #include "FrameControls.h"
+#include "TestKinds.h"
 #include "ui_TestProfessional.h"
-
-namespace {
-// Roles in a record; string 0 is the item code, which is never shown.
-constexpr int QuestionRole = 1;
-constexpr int FirstOptionRole = 2;
-} // namespace
 
 TProfessionalFrame::TProfessionalFrame(QWidget* parent)
     : TTestFrame(parent), ui(std::make_unique<Ui::TProfessionalFrame>())
@@ -34,10 +29,11 @@ void TProfessionalFrame::Prepare()
 
 void TProfessionalFrame::ShowItem(int index)
 {
-    ui->Question->setPlainText(RecordText(index, QuestionRole));
-    ui->Answer1->SetCaption(RecordText(index, FirstOptionRole));
-    ui->Answer2->SetCaption(RecordText(index, FirstOptionRole + 1));
-    ui->Answer3->SetCaption(RecordText(index, FirstOptionRole + 2));
+    // The item code is never shown.
+    ui->Question->setPlainText(RecordText(index, QuestionRoleName));
+    ui->Answer1->SetCaption(RecordText(index, OptionRoleName, 0));
+    ui->Answer2->SetCaption(RecordText(index, OptionRoleName, 1));
+    ui->Answer3->SetCaption(RecordText(index, OptionRoleName, 2));
     ShowNumberedAnswer(AnswerButtons(), StoredAnswer(index));
 }
 

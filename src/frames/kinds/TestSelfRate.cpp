@@ -2,6 +2,7 @@
 
 #include "FrameControls.h"
 #include "RadioGroup.h"
+#include "TestKinds.h"
 #include "ui_TestSelfRate.h"
 
 namespace {
@@ -29,7 +30,7 @@ void TSelfRateFrame::Prepare()
 
 void TSelfRateFrame::ShowItem(int index)
 {
-    ui->Question->setPlainText(RecordText(index, 0));
+    ui->Question->setPlainText(RecordText(index, RatingPointRoleName));
     ui->Score->SetItemIndex(Points().indexOf(StoredAnswer(index)));
 }
 
