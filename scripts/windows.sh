@@ -244,8 +244,8 @@ done
 
 echo "== the tests under wine"
 # A test that fails is run once more (its first failure stays in the log):
-# tst_mainroad's resumeAfterInterruption crashes on a worker thread in
-# about one run in fifteen under wine, not yet explained (docs/windows.md).
+# wine is slower, and the time bounds of the hostile-file cases are met only
+# just on a loaded machine (docs/windows.md).
 (cd "$build" && ctest --output-on-failure --parallel "$jobs" --timeout 600 --repeat until-pass:2)
 
 "$root/scripts/windows-start.sh" "$installer"
