@@ -10,10 +10,8 @@ set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD:-"$root/build-bench"}
 "$root/scripts/setup.sh" bench || exit 1
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DATTESTATION_BUILD_TESTS=OFF -DATTESTATION_BUILD_BENCH=ON >/dev/null || exit 1
-fi
+# The configuration bench of CMakePresets.json.
+(cd "$root" && cmake --preset bench -B "$build" >/dev/null) || exit 1
 cmake --build "$build" --parallel "${ATTESTATION_JOBS:-$(nproc)}" >/dev/null || exit 1
 
 logs=$(mktemp -d "${TMPDIR:-/tmp}/bench-all.XXXXXX")

@@ -17,7 +17,7 @@ for group in "$@"; do
     bench) packages="$packages libxml2-utils xvfb xdotool x11-utils time dbus-daemon" ;;
     fuzz) packages="$packages clang libclang-rt-dev" ;;
     lint) packages="$packages clang-format clang-tidy" ;;
-    shots) packages="$packages imagemagick x11-xkb-utils" ;;
+    shots) packages="$packages imagemagick x11-xkb-utils openbox" ;;
     windows) packages="$packages g++-mingw-w64-x86-64-posix dpkg-dev wine wine64 nsis imagemagick xvfb xauth xdotool x11-utils" ;;
     *) echo "setup.sh: unknown package group '$group'" >&2; exit 2 ;;
     esac

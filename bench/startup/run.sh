@@ -30,10 +30,8 @@ program="$build/src/app/attestation"
 bare="$build/bench/startup/bare-window"
 
 "$root/scripts/setup.sh" bench
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DATTESTATION_BUILD_TESTS=OFF \
-        -DATTESTATION_BUILD_BENCH=ON -DATTESTATION_REPORT_FIRST_PAINT=ON >/dev/null
-fi
+# The configuration startup of CMakePresets.json.
+(cd "$root" && cmake --preset startup -B "$build" >/dev/null)
 cmake --build "$build" --parallel 4 --target attestation bare-window >/dev/null
 
 sandbox=$(mktemp -d "${TMPDIR:-/tmp}/startup-bench.XXXXXX")

@@ -7,13 +7,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QListView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTranslator>
+#include <QTreeView>
 
 namespace {
 
@@ -65,8 +69,24 @@ std::unique_ptr<QMessageBox> createBox(QWidget* parent, QMessageBox::Icon icon, 
     return box;
 }
 
-// The dates of the file dialog's list in the program's locale: the toolkit
-// writes them in the system's.
+// A file's size in the units a Russian reader knows («КБ», «МБ»); the
+// toolkit writes «KiB».
+QString RussianFileSize(qint64 bytes)
+{
+    const QLocale russian;
+    if (bytes < 1024)
+        return QStringLiteral("%1 байт").arg(bytes);
+    const QStringList units = {QStringLiteral("КБ"), QStringLiteral("МБ"), QStringLiteral("ГБ"),
+                               QStringLiteral("ТБ")};
+    double size = static_cast<double>(bytes) / 1024;
+    int unit = 0;
+    for (; size >= 1024 && unit + 1 < units.size(); ++unit)
+        size /= 1024;
+    return russian.toString(size, 'f', size < 10 ? 1 : 0) + QChar(0x00A0) + units.at(unit);
+}
+
+// The dates (and sizes) of the file dialog's list in the program's locale:
+// the toolkit writes them in the system's.
 class ProgramLocaleDates : public QIdentityProxyModel
 {
 public:
@@ -74,6 +94,7 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
+        constexpr int SizeColumn = 1;
         constexpr int DateColumn = 3;
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
         if (files && role == Qt::DisplayRole && index.column() == DateColumn) {
@@ -81,9 +102,36 @@ public:
             if (changed.isValid())
                 return QLocale().toString(changed, QLocale::ShortFormat);
         }
+        if (files && role == Qt::DisplayRole && index.column() == SizeColumn &&
+            !files->isDir(mapToSource(index)))
+            return RussianFileSize(files->size(mapToSource(index)));
         return QIdentityProxyModel::data(index, role);
     }
 };
+
+// Large enough for the columns of the list on the screen the dialog opens
+// on, never larger than that screen; the columns as wide as their texts,
+// the names taking the rest and, where even that is too little, shortened
+// in the middle, where the ends of a name tell most.
+void FitFileDialog(QFileDialog& dialog, QWidget* parent)
+{
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        // The window frame of the dialog is outside its size.
+        const QSize room = screen->availableGeometry().size() - QSize(24, 48);
+        dialog.resize(QSize(900, 560).boundedTo(room));
+    }
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        details->setTextElideMode(Qt::ElideMiddle);
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    if (auto* names = dialog.findChild<QListView*>(QStringLiteral("listView")))
+        names->setTextElideMode(Qt::ElideMiddle);
+}
 
 // Qt's own dialog, whose texts come from the toolkit's Russian translation
 // and whose dates follow the program's locale; the system's own dialog
@@ -94,6 +142,7 @@ std::unique_ptr<QFileDialog> createFileDialog(QWidget* parent)
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     dialog->setLocale(QLocale());
     dialog->setProxyModel(new ProgramLocaleDates(dialog.get()));
+    FitFileDialog(*dialog, parent);
     return dialog;
 }
 

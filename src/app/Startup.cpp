@@ -5,6 +5,7 @@
 #include "Commons.h"
 #include "MainUnit.h"
 #include "PersonChoice.h"
+#include "ProgramStyle.h"
 #include "QtDialogs.h"
 #include "SingleInstance.h"
 #include "TestUnit.h"
@@ -161,6 +162,8 @@ int RunProgram(int& argc, char** argv)
     std::future<QString> banks = std::async(std::launch::async, [] { return LoadItemBanks(); });
     QApplication application(argc, argv);
     InstallFontSubstitutions();
+    InstallProgramFace();
+    InstallProgramStyle();
     // Every text of the program is Russian, whatever the system's language.
     InstallRussianLocale();
     QtDialogs dialogs;

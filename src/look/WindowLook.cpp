@@ -1,5 +1,6 @@
 #include "WindowLook.h"
 
+#include <QApplication>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
@@ -18,6 +19,13 @@ void InstallFontSubstitutions()
 {
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), substitutes);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), substitutes);
+}
+
+void InstallProgramFace()
+{
+    QFont face = QApplication::font();
+    face.setFamily(QStringLiteral("Tahoma"));
+    QApplication::setFont(face);
 }
 
 QFont TahomaFont(int pixelSize)

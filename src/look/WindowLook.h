@@ -11,6 +11,10 @@
 // not have; both map to one free family with Cyrillic, so every screen looks
 // the same on every machine.
 void InstallFontSubstitutions();
+// The same family for what the windows leave to the toolkit (message boxes,
+// file dialogs, hints), so no box speaks in another face than the windows.
+// Call once the application exists, after InstallFontSubstitutions.
+void InstallProgramFace();
 
 // "Tahoma" at the given character height in pixels.
 QFont TahomaFont(int pixelSize = 13);

@@ -3,6 +3,7 @@
 
 #include "AnswerFile.h"
 #include "AnswerStorage.h"
+#include "BalloonPlace.h"
 #include "Dialogs.h"
 #include "DurableSave.h"
 #include "NameRules.h"
@@ -10,7 +11,9 @@
 #include "Pictures.h"
 #include "TestBaseFrame.h"
 #include "TestingWindow.h"
+#include "WidgetScale.h"
 #include "WindowLook.h"
+#include "Zoom.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -97,7 +100,11 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The controls go after the fields this class's handlers use.
+    disconnect(balloonFollowsFocus);
+}
 
 void TMainForm::AttachWindows(ITestingWindow* testing, IPersonChoiceWindow* choice)
 {
@@ -193,6 +200,50 @@ void TMainForm::FormCreate()
     connect(ui->ResetButton, &QPushButton::clicked, this, [this] { ResetButtonClick(ui->ResetButton); });
     connect(InitialHintTimer, &QTimer::timeout, this, &TMainForm::InitialHintTimerTimer);
     connect(ui->Shape1, &TShape::ContextPopup, this, &TMainForm::Shape1ContextPopup);
+    // The balloon moves off a field the person tabs to while it shows.
+    balloonFollowsFocus = connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (ui->InitialHint->isVisible())
+            PlaceInitialHint();
+    });
+    InstallZoomKeys(this);
+    connect(&WindowZoom(), &TZoom::Changed, this, &TMainForm::ApplyZoom);
+    ApplyZoom();
+}
+
+void TMainForm::ApplyZoom()
+{
+    const qreal zoom = WindowZoom().Factor();
+    ScaleWidgetTree(ui->FormPanel, zoom);
+    // The balloon stands beside the panel once shown (PlaceInitialHint).
+    if (ui->InitialHint->parentWidget() != ui->FormPanel)
+        ScaleWidgetTree(ui->InitialHint, zoom);
+    // The lamp's picture grows with its label.
+    ui->TipImage->setScaledContents(zoom != 1.0);
+    if (ui->InitialHint->isVisible())
+        PlaceInitialHint();
+}
+
+void TMainForm::PlaceInitialHint()
+{
+    // In the scroll area's viewport, so that it can stand in the margin
+    // around the panel.
+    QWidget* viewport = ui->FormScrollArea->viewport();
+    QWidget* balloon = ui->InitialHint;
+    if (balloon->parentWidget() != viewport)
+        balloon->setParent(viewport);
+    const auto inViewport = [viewport](const QWidget* widget) {
+        return QRect(widget->mapTo(viewport, QPoint(0, 0)), widget->size());
+    };
+    QVector<QRect> controls;
+    for (QWidget* child : ui->FormPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisibleTo(ui->FormPanel))
+            controls << inViewport(child);
+    }
+    QWidget* focused = QApplication::focusWidget();
+    const QRect typedInto = focused && ui->FormPanel->isAncestorOf(focused) ? inViewport(focused) : QRect();
+    balloon->setGeometry(
+        BalloonPlace(inViewport(ui->TipImage), balloon->size(), viewport->rect(), controls, typedInto));
+    balloon->raise();
 }
 
 QString TMainForm::BuildTipHint() const
@@ -336,9 +387,9 @@ bool TMainForm::ValidatePersonalData()
 {
     struct Requirement
     {
-        QLineEdit* field;
-        bool (*met)(const QString&);
-        const QString& message;
+        QLineEdit* Field;
+        bool (*Met)(const QString&);
+        const QString& Message;
     };
     // In this order; the first one not met is the one reported.
     const Requirement requirements[] = {
@@ -349,14 +400,14 @@ bool TMainForm::ValidatePersonalData()
         {ui->OrganizationEdit, KeepsALetterOrDigit, organizationMissingMessage},
     };
     for (const Requirement& requirement : requirements) {
-        if (requirement.met(requirement.field->text()))
+        if (requirement.Met(requirement.Field->text()))
             continue;
-        ShowMessage(requirement.message);
-        if (requirement.met == IsCompleteLastName) {
+        ShowMessage(requirement.Message);
+        if (requirement.Met == IsCompleteLastName) {
             // Only a hyphen typed last gets here; the name goes back to what
             // it was before it.
-            requirement.field->setText(requirement.field->text().chopped(1));
-            requirement.field->setFocus(Qt::OtherFocusReason);
+            requirement.Field->setText(requirement.Field->text().chopped(1));
+            requirement.Field->setFocus(Qt::OtherFocusReason);
         }
         return false;
     }
@@ -541,6 +592,7 @@ void TMainForm::ResetButtonClick(QObject* sender)
 
 void TMainForm::InitialHintTimerTimer()
 {
+    PlaceInitialHint();
     ui->InitialHint->show();
     if (!InitialHintShown) {
         InitialHintShown = true;

@@ -116,6 +116,11 @@ private:
     void ResetButtonClick(QObject* sender);
     void InitialHintTimerTimer();
     void Shape1ContextPopup();
+    // Puts the start balloon beside the lamp, off the field being typed
+    // into (BalloonPlace).
+    void PlaceInitialHint();
+    // Draws the panel at the program's zoom level.
+    void ApplyZoom();
 
     SaveOutcome SaveAnswersWithOutcome();
     void BuildTestingWindow();
@@ -128,6 +133,7 @@ private:
     QString BuildTipHint() const;
 
     std::unique_ptr<Ui::TMainForm> ui;
+    QMetaObject::Connection balloonFollowsFocus;
     QTimer* InitialHintTimer = nullptr;
 
     ITestingWindow* testingWindow = nullptr;

@@ -3,10 +3,13 @@
 
 #include "AutoSaveSchedule.h"
 #include "Dialogs.h"
+#include "FrameFit.h"
+#include "FrameSight.h"
 #include "Pictures.h"
 #include "TestBaseFrame.h"
 #include "TestFrames.h"
 #include "WindowLook.h"
+#include "Zoom.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -131,6 +134,36 @@ QPixmap LampPicture(qreal devicePixelRatio)
     return picture;
 }
 
+// The hint of the lamp, for those who reach it with the Tab key: shown
+// once the focus change is over, which would hide it at once, and hidden
+// when the focus leaves.
+class LampHint : public QObject
+{
+public:
+    explicit LampHint(QLabel* lamp) : QObject(lamp), Lamp(lamp) { lamp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+                QTimer::singleShot(0, Lamp, [lamp = Lamp] {
+                    if (lamp->hasFocus() && !lamp->toolTip().isEmpty())
+                        QToolTip::showText(lamp->mapToGlobal(QPoint(lamp->width(), 0)), lamp->toolTip(),
+                                           lamp);
+                });
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            QToolTip::hideText();
+        }
+        return false;
+    }
+
+private:
+    QLabel* Lamp;
+};
+
 } // namespace
 
 TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
@@ -161,6 +194,7 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     ui->TestGroupsControl->tabBar()->setAccessibleName(ui->TestGroupsControl->accessibleName());
     ui->HintImage->setPixmap(LampPicture(devicePixelRatioF()));
     ui->HintImage->setToolTipDuration(HintHidePauseMs);
+    new LampHint(ui->HintImage);
     ui->HintImage->hide();
 
     AutoSave = new AutoSaveSchedule([this] { return TakeAutoSave(); }, Host.AutoSaveWriter(), this);
@@ -180,6 +214,12 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     // that would keep them for itself; and the clicks of a double-click
     // that opened the window are held back from the answers.
     WatchWidgets(this);
+
+    // The answer in sight on any screen, at any zoom.
+    Sight = new TFrameSight(this);
+    connect(Sight, &TFrameSight::AreaResized, this, &TTestForm::FrameAreaResized);
+    InstallZoomKeys(this);
+    connect(&WindowZoom(), &TZoom::Changed, this, &TTestForm::ZoomChanged);
 
     ApplyWindowState(this, RestoredSize());
     UpdateNextButton();
@@ -235,6 +275,10 @@ void TTestForm::BuildForPerson(TPerson* person)
     CurrentGroup = -1;
     CurrentTest = -1;
     CurrentItem = -1;
+    QVector<QScrollArea*> areas;
+    for (const GroupPage& page : std::as_const(Pages))
+        areas << page.Area;
+    Sight->Watch(areas);
     if (!stopped)
         Navigate(0, 0, 0);
     UpdateNextButton();
@@ -452,10 +496,10 @@ void TTestForm::MoveTo(int group, int test, int item, bool keepFocus)
                 MarkItem(items, number - 1, Places.IsAnswered({group, test, number - 1}));
             }
         }
-        if (page.Area)
-            page.Area->widget()->resize(target->size());
         target->show();
     }
+    // Once the tab is shown: its area has the size to fit the frame to.
+    FitFrame(group, target);
     // A new item is read from its top.
     if (page.Area) {
         page.Area->horizontalScrollBar()->setValue(0);
@@ -483,6 +527,47 @@ void TTestForm::MoveTo(int group, int test, int item, bool keepFocus)
     UpdateProgress();
     if (!keepFocus)
         target->FocusAnswer();
+    Sight->OpenItem(Pages.value(group).Area, target);
+}
+
+void TTestForm::FitFrame(int group, TTestFrame* frame)
+{
+    QScrollArea* area = Pages.value(group).Area;
+    if (!area)
+        return;
+    // The room the area shows, less a scroll bar along its side where the
+    // frame is taller than the area, and along its bottom where it is
+    // wider.
+    const QSize room = area->maximumViewportSize();
+    const qreal zoom = WindowZoom().Factor();
+    LayOutFrame(frame, zoom, room.width(), room.height());
+    if (frame->height() > room.height()) {
+        const int across = room.width() - area->verticalScrollBar()->sizeHint().width();
+        LayOutFrame(frame, zoom, across, room.height());
+        if (frame->width() > across)
+            LayOutFrame(frame, zoom, across,
+                        room.height() - area->horizontalScrollBar()->sizeHint().height());
+    }
+    area->widget()->resize(frame->size());
+}
+
+void TTestForm::FrameAreaResized(QScrollArea* area)
+{
+    if (!HasCurrentPlace() || area != Pages.value(CurrentGroup).Area)
+        return;
+    TTestFrame* shown = FrameAt(CurrentGroup, CurrentTest);
+    FitFrame(CurrentGroup, shown);
+    Sight->OpenItem(area, shown);
+}
+
+void TTestForm::ZoomChanged()
+{
+    FormResize();
+    if (!HasCurrentPlace())
+        return;
+    TTestFrame* shown = FrameAt(CurrentGroup, CurrentTest);
+    FitFrame(CurrentGroup, shown);
+    Sight->Reveal(QApplication::focusWidget());
 }
 
 void TTestForm::MarkItem(QComboBox* items, int item, bool answered) const
@@ -736,6 +821,7 @@ bool TTestForm::HandleWindowKey(QObject* watched, QKeyEvent* event)
         TTestFrame* shown = FrameAt(CurrentGroup, CurrentTest);
         if (shown && HasCurrentPlace() && shown->ChooseOption(key - Qt::Key_0)) {
             SelectorKeyTarget = nullptr;
+            Sight->Reveal(QApplication::focusWidget());
             return true;
         }
     }
@@ -778,23 +864,6 @@ bool TTestForm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if (HandleWindowKey(watched, static_cast<QKeyEvent*>(event)))
             return true;
-        break;
-    case QEvent::FocusIn:
-        // The hint of the lamp, for those who reach it with the Tab key;
-        // shown once the focus change is over, which would hide it at once.
-        if (watched == ui->HintImage &&
-            (static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason ||
-             static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason)) {
-            QLabel* lamp = ui->HintImage;
-            QTimer::singleShot(0, lamp, [lamp] {
-                if (lamp->hasFocus() && !lamp->toolTip().isEmpty())
-                    QToolTip::showText(lamp->mapToGlobal(QPoint(lamp->width(), 0)), lamp->toolTip(), lamp);
-            });
-        }
-        break;
-    case QEvent::FocusOut:
-        if (watched == ui->HintImage)
-            QToolTip::hideText();
         break;
     default:
         break;
@@ -880,8 +949,13 @@ void TTestForm::FormResize()
     // The designed panel wherever it fits (the restored window is one pixel
     // narrower than it by design). A smaller client area gets a panel of its
     // own size: the buttons stay at its bottom and the frames scroll.
-    const int panelWidth = width() < RestoredWidth ? std::max(width(), 0) : PanelWidth;
-    const int panelHeight = height() < RestoredHeight ? std::max(height(), 0) : PanelHeight;
+    // A zoomed frame widens the panel by as much as it grows, where the
+    // window has room for that.
+    const QSize grown = ZoomedPanelGrowth(WindowZoom().Factor());
+    const int panelWidth =
+        width() < RestoredWidth + grown.width() ? std::max(width(), 0) : PanelWidth + grown.width();
+    const int panelHeight =
+        height() < RestoredHeight + grown.height() ? std::max(height(), 0) : PanelHeight + grown.height();
     // Integer division truncates toward zero.
     ui->FormPanel->setGeometry((width() - panelWidth) / 2, (height() - panelHeight) / 2, panelWidth,
                                panelHeight);

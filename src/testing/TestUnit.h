@@ -18,6 +18,7 @@
 class QComboBox;
 class QLabel;
 class QScrollArea;
+class TFrameSight;
 class TTestFrame;
 
 namespace Ui {
@@ -81,12 +82,13 @@ public:
     static constexpr int RestoredHeight = 700;
 
 public slots:
-    // The tick of AutoSaveTimer: has the main window write the answer
-    // records as they stand to the auto-save file. Public so that a test can
-    // tick without waiting a minute.
+    // The tick of AutoSaveTimer: hands the answer records as they stand to
+    // the auto-save's worker, which writes them in the background. Public
+    // so that a test can tick without waiting a minute.
     void AutoSaveTimerTimer();
-    // The end of the wait after a changed answer: writes the auto-save if a
-    // move stored a change since the last write. Public for the same reason.
+    // The end of the wait after a changed answer: hands the auto-save over
+    // if a move stored a change since the last write. Public for the same
+    // reason.
     void FlushPendingAutoSave();
 
 protected:
@@ -154,6 +156,10 @@ private:
     void MoveTo(int group, int test, int item, bool keepFocus);
     // True when the user's pick came from the keys on that very selector.
     bool PickedWithKeysOn(QObject* selector);
+    // Lays the frame out for the zoom and the room of the group's area.
+    void FitFrame(int group, TTestFrame* frame);
+    void FrameAreaResized(QScrollArea* area);
+    void ZoomChanged();
     bool IsSelector(const QWidget* widget) const;
 
     // What the auto-save writes now; nothing without a person.
@@ -187,4 +193,5 @@ private:
     // The selector that received the last key press, until a move uses it
     // or another key or click arrives.
     QObject* SelectorKeyTarget = nullptr;
+    TFrameSight* Sight = nullptr;
 };

@@ -2,10 +2,12 @@
 #include "ProgramTest.h"
 #include "QtDialogs.h"
 #include "Wine.h"
+#include "WindowLook.h"
 
 #include <QAbstractProxyModel>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -26,6 +28,89 @@ private slots:
         // As the program does, whatever the machine's language (the tests
         // run with none set).
         InstallRussianLocale();
+        InstallProgramFace();
+    }
+
+    // The boxes and dialogs are drawn in the family of the windows, not in
+    // the toolkit's own.
+    void everyBoxSpeaksTheWindowsFace()
+    {
+        const QString windows = QFontInfo(TahomaFont()).family();
+        auto box = CreateMessageBox(nullptr, "Файл с ответами успешно сохранен");
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        QVERIFY(label);
+        QCOMPARE(QFontInfo(label->font()).family(), windows);
+        QCOMPARE(QFontInfo(box->button(QMessageBox::Ok)->font()).family(), windows);
+        auto dialog = CreateOpenDialog(nullptr, "Ответы аттестуемого|*.xml");
+        QCOMPARE(QFontInfo(dialog->findChild<QTreeView*>("treeView")->font()).family(), windows);
+    }
+
+    // Also run on the small school screens (tests/app/CMakeLists.txt): the
+    // dialog opens on the screen, large enough that every column but the
+    // names shows its texts whole; a name too long is shortened in its
+    // middle; sizes in Russian units.
+    void fileDialogFitsItsColumns_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("open") << false;
+        QTest::newRow("save") << true;
+    }
+    void fileDialogFitsItsColumns()
+    {
+        QFETCH(bool, save);
+        QTemporaryDir folder;
+        const QStringList names = {
+            "Соколова Елена Викторовна (МБОУ «Средняя общеобразовательная школа № 12» г. Вологды).xml",
+            "Иванов Пётр Сергеевич.xml", "Кузнецова Анна Павловна.xml"};
+        for (const QString& name : names) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(3000, 'x'));
+        }
+        const QString filter = "Ответы аттестуемого|*.xml|Все файлы|*.*";
+        auto dialog = save ? CreateSaveDialog(nullptr, names[1], filter) : CreateOpenDialog(nullptr, filter);
+        dialog->setDirectory(folder.path());
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* view = dialog->findChild<QTreeView*>("treeView");
+        QVERIFY(view);
+        // The list is read by a thread of the toolkit's.
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 3);
+        QCoreApplication::processEvents();
+
+        const QRect available = dialog->screen()->availableGeometry();
+        QVERIFY2(available.contains(dialog->frameGeometry()), qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                                                             .arg(dialog->width())
+                                                                             .arg(dialog->height())
+                                                                             .arg(available.width())
+                                                                             .arg(available.height())));
+        QVERIFY(dialog->width() >= std::min(800, available.width() - 48));
+        QCOMPARE(view->textElideMode(), Qt::ElideMiddle);
+        QHeaderView* header = view->header();
+        int columns = 0;
+        for (int column = 0; column < header->count(); ++column)
+            columns += header->sectionSize(column);
+        QVERIFY2(columns <= view->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(columns).arg(view->viewport()->width())));
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 1; column < 4; ++column) {
+                const QModelIndex cell = view->model()->index(row, column, view->rootIndex());
+                // What the cell's whole text needs, by the view's own measure.
+                const int needed = view->sizeHintForIndex(cell).width();
+                QVERIFY2(
+                    header->sectionSize(column) >= needed,
+                    qPrintable(cell.data().toString() +
+                               QStringLiteral(": %1 < %2").arg(header->sectionSize(column)).arg(needed)));
+            }
+            // The names have the room that is left, a fair share of it.
+            QVERIFY(header->sectionSize(0) >= view->viewport()->width() / 3);
+        }
+        auto* files = dialog->findChild<QFileSystemModel*>();
+        auto* shown = qobject_cast<QAbstractProxyModel*>(view->model());
+        const QModelIndex file = files->index(folder.filePath(names[1]));
+        QCOMPARE(shown->mapFromSource(file.siblingAtColumn(1)).data().toString(), QString("2,9\u00a0КБ"));
+        dialog->hide();
     }
 
     void theOpenDialogSpeaksRussian()

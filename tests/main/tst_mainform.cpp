@@ -7,6 +7,7 @@
 #include "ScriptedDialogs.h"
 #include "TestBaseFrame.h"
 #include "WindowLook.h"
+#include "Zoom.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QIcon>
@@ -283,6 +285,8 @@ private slots:
     void balloon();
     void formResize();
     void fitsTheScreen();
+    void balloonStandsClear();
+    void followsTheZoom();
     void testingWindowLetsGoBeforeThePersonGoes();
 };
 
@@ -306,6 +310,7 @@ void TestMainForm::initTestCase()
 
 void TestMainForm::init()
 {
+    WindowZoom().Reset();
     QDir(desktop()).removeRecursively();
     QFile::remove(autoSavePath());
     QFile::remove(userDirsFile());
@@ -1612,6 +1617,97 @@ void TestMainForm::balloon()
                                  shape->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(shape, &rightClick);
     QVERIFY(balloon->isHidden());
+}
+
+void TestMainForm::followsTheZoom()
+{
+    // The testing window's zoom keys work here too, and the panel, its
+    // places and faces grow together; back at 100 % all is as designed.
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    auto* panel = w.child<QWidget>("FormPanel");
+    QTest::keyClick(w.edit("LastNameEdit"), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(WindowZoom().Percent(), 110);
+    WindowZoom().SetPercent(150);
+    QCOMPARE(panel->size(), QSize(1286, 470));
+    QCOMPARE(w.edit("LastNameEdit")->geometry(), QRect(195, 32, 431, 36));
+    QCOMPARE(QFontInfo(w.edit("LastNameEdit")->font()).pixelSize(), 20);
+    for (const QLabel* label : panel->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->objectName()));
+    }
+    // Every control can be scrolled into view.
+    QCoreApplication::processEvents();
+    auto* area = w.child<QScrollArea>("FormScrollArea");
+    for (QWidget* control : panel->findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(panel))
+            continue;
+        const QRect inPanel(control->mapTo(panel, QPoint()), control->size());
+        area->ensureVisible(inPanel.center().x(), inPanel.center().y(), inPanel.width() / 2 + 1,
+                            inPanel.height() / 2 + 1);
+        // All of it, or of one wider than the window as much as it holds.
+        const QRect shown(control->mapTo(area->viewport(), QPoint()), control->size());
+        const QSize seen = area->viewport()->rect().intersected(shown).size();
+        const QSize whole = shown.size().boundedTo(area->viewport()->size() - QSize(2, 2));
+        QVERIFY2(seen.width() >= whole.width() && seen.height() >= whole.height(),
+                 qPrintable(control->objectName()));
+    }
+    QTest::keyClick(w.edit("LastNameEdit"), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(WindowZoom().Percent(), 100);
+    QCOMPARE(panel->size(), QSize(857, 313));
+    QCOMPARE(w.edit("LastNameEdit")->geometry(), QRect(130, 21, 287, 24));
+    QCOMPARE(w.edit("LastNameEdit")->font().pixelSize(), 13);
+}
+
+void TestMainForm::balloonStandsClear()
+{
+    // Also run on the school screens (tests/main/CMakeLists.txt). Beside
+    // the lamp and inside the window, never over the field being typed
+    // into, also after a Tab; in a maximised window with room around the
+    // panel, over nothing at all.
+    for (const bool maximised : {true, false}) {
+        Window w;
+        if (!maximised)
+            w.form.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        auto* timer = w.form.findChild<QTimer*>(QStringLiteral("InitialHintTimer"));
+        auto* balloon = w.child<QWidget>("InitialHint");
+        auto* panel = w.child<QWidget>("FormPanel");
+        const auto inWindow = [&w](const QWidget* widget) {
+            return QRect(widget->mapTo(&w.form, QPoint(0, 0)), widget->size());
+        };
+        QMetaObject::invokeMethod(timer, "timeout");
+        QVERIFY(balloon->isVisible());
+        const QRect panelPlace = inWindow(panel);
+        const bool room = panelPlace.top() >= balloon->height() || panelPlace.left() >= balloon->width() + 8;
+        for (const char* field : {"LastNameEdit", "FirstNameEdit"}) {
+            w.edit(field)->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), w.edit(field));
+            const QRect place = inWindow(balloon);
+            const QString where = QStringLiteral("%1, %2: balloon at %3,%4")
+                                      .arg(maximised ? "maximised" : "restored", field)
+                                      .arg(place.x())
+                                      .arg(place.y());
+            QVERIFY2(w.form.rect().contains(place), qPrintable(where));
+            // Beside: less than a row of fields away.
+            QVERIFY2(place.adjusted(-24, -24, 24, 24).intersects(inWindow(w.child<QWidget>("TipImage"))),
+                     qPrintable(where));
+            QVERIFY2(!place.intersects(inWindow(w.edit(field))), qPrintable(where));
+            if (!maximised || !room)
+                continue;
+            for (QWidget* control : panel->findChildren<QWidget*>()) {
+                if (control->isVisibleTo(panel) && control != balloon && !balloon->isAncestorOf(control))
+                    QVERIFY2(!place.intersects(inWindow(control)),
+                             qPrintable(where + QStringLiteral(" covers ") + control->objectName()));
+            }
+        }
+        // Its texts and its timing stay.
+        QCOMPARE(w.child<QLabel>("Label9")->text(), QStringLiteral("Для получения подсказки, наведите"));
+        QCOMPARE(timer->interval(), 5000);
+        QMetaObject::invokeMethod(timer, "timeout");
+        QVERIFY(balloon->isHidden());
+    }
 }
 
 // The panel keeps its size and stays centred in the window; along a side

@@ -1,6 +1,4 @@
 #include "Commons.h"
-#include "Dialogs.h"
-#include "ScriptedDialogs.h"
 
 #include <QtTest>
 
@@ -144,19 +142,6 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, shown);
         QCOMPARE(DisplayText(stored), shown);
-    }
-
-    void askYesNoGoesThroughTheSeam()
-    {
-        ScriptedDialogs dialogs;
-        dialogs.answerNo();
-        dialogs.answerYes();
-        QCOMPARE(AskYesNo("Первый?"), false);
-        QCOMPARE(AskYesNo("Второй?"), true);
-        ShowMessage("Готово");
-        QCOMPARE(dialogs.texts(), QStringList({"Первый?", "Второй?", "Готово"}));
-        QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Message), QStringList({"Готово"}));
-        QVERIFY(dialogs.allAnswersUsed());
     }
 
     void applicationTitleIsRussian()

@@ -1288,9 +1288,15 @@ private slots:
     void keysAreNamedInTheWindow()
     {
         const QString help = child<QLabel>("KeysHelpLabel")->text();
-        for (const char* key : {"Alt+→", "Alt+←", "Ctrl+Tab", "1–9", "Enter"})
+        for (const char* key :
+             {"Alt+→", "Alt+←", "Ctrl+Tab", "1–9", "Enter", "Ctrl+«+»", "Ctrl+«−»", "Ctrl+0"})
             QVERIFY2(help.contains(QString::fromUtf8(key)), key);
         QVERIFY(child<QLabel>("KeysHelpLabel")->isVisibleTo(form.get()));
+        // Whole, not cut at the label's edge.
+        auto* label = child<QLabel>("KeysHelpLabel");
+        QVERIFY2(label->sizeHint().width() <= label->width() && label->sizeHint().height() <= label->height(),
+                 qPrintable(
+                     QStringLiteral("%1x%2").arg(label->sizeHint().width()).arg(label->sizeHint().height())));
     }
 
     // The second click of a double-click on "Начать тестирование" lands on

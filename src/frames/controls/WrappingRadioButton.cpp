@@ -41,7 +41,7 @@ void TWrappingRadioButton::SetCaption(const QString& caption)
 
 void TWrappingRadioButton::UpdateOverflowTip()
 {
-    setToolTip(CaptionLayout().cutOff ? QString(text()).replace(QLatin1String("&&"), QLatin1String("&"))
+    setToolTip(CaptionLayout().CutOff ? QString(text()).replace(QLatin1String("&&"), QLatin1String("&"))
                                       : QString());
 }
 
@@ -128,11 +128,11 @@ QSize TWrappingRadioButton::minimumSizeHint() const
 
 const TWrappingRadioButton::TCaptionLayout& TWrappingRadioButton::CaptionLayout() const
 {
-    if (layoutValid && layout.text == text() && layout.size == size() && layout.baseFont == font())
+    if (layoutValid && layout.Text == text() && layout.Size == size() && layout.BaseFont == font())
         return layout;
-    layout.text = text();
-    layout.size = size();
-    layout.baseFont = font();
+    layout.Text = text();
+    layout.Size = size();
+    layout.BaseFont = font();
 
     // The largest size, from the designed one down to the smallest, at which
     // the wrapped caption fits the height.
@@ -169,24 +169,24 @@ const TWrappingRadioButton::TCaptionLayout& TWrappingRadioButton::CaptionLayout(
             heightAt(best);
         textHeight = laidOutHeight;
     }
-    layout.lines = lines;
-    layout.font = captionFont;
-    layout.cutOff = textHeight > available;
+    layout.Lines = lines;
+    layout.Font = captionFont;
+    layout.CutOff = textHeight > available;
     const int shownHeight = std::min(textHeight, height());
     // The caption block stands in the middle of the button's height.
-    layout.textRect = QRect(TextLeft(), std::max(0, (height() - shownHeight) / 2), width, shownHeight);
+    layout.TextRect = QRect(TextLeft(), std::max(0, (height() - shownHeight) / 2), width, shownHeight);
     layoutValid = true;
     return layout;
 }
 
 QFont TWrappingRadioButton::CaptionFont() const
 {
-    return CaptionLayout().font;
+    return CaptionLayout().Font;
 }
 
 QRect TWrappingRadioButton::TextRect() const
 {
-    return CaptionLayout().textRect;
+    return CaptionLayout().TextRect;
 }
 
 void TWrappingRadioButton::paintEvent(QPaintEvent*)
@@ -196,8 +196,8 @@ void TWrappingRadioButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
 
     const TCaptionLayout& caption = CaptionLayout();
-    const QFont& captionFont = caption.font;
-    const QRect& textRect = caption.textRect;
+    const QFont& captionFont = caption.Font;
+    const QRect& textRect = caption.TextRect;
     const int lineHeight = QFontMetrics(captionFont).height();
 
     // The indicator stands beside the first line of the caption.
@@ -210,7 +210,7 @@ void TWrappingRadioButton::paintEvent(QPaintEvent*)
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.setClipRect(rect());
-    caption.lines->draw(&painter, textRect.topLeft());
+    caption.Lines->draw(&painter, textRect.topLeft());
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

@@ -52,14 +52,14 @@ private:
     // change.
     struct TCaptionLayout
     {
-        QString text;
-        QSize size;
-        QFont baseFont;
-        QFont font;
-        QRect textRect;
-        bool cutOff = false;
-        // The lines of the caption, relative to textRect.
-        std::shared_ptr<QTextLayout> lines;
+        QString Text;
+        QSize Size;
+        QFont BaseFont;
+        QFont Font;
+        QRect TextRect;
+        bool CutOff = false;
+        // The lines of the caption, relative to TextRect.
+        std::shared_ptr<QTextLayout> Lines;
     };
     const TCaptionLayout& CaptionLayout() const;
 

@@ -1,0 +1,421 @@
+// The real frames of every kind in the testing window on a small screen
+// (1366x768 at 125 %, a logical 1093x614) and on a large one: each item
+// opens with its question and every answer control in sight, the focus
+// stays in sight wherever it goes, and the zoom keeps all of that.
+
+#include "Catalogue.h"
+#include "FrameControls.h"
+#include "FrameSight.h"
+#include "ItemBanks.h"
+#include "ScriptedDialogs.h"
+#include "TestFormDoubles.h"
+#include "WindowLook.h"
+#include "WrappingRadioButton.h"
+#include "Zoom.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyleHints>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QWheelEvent>
+#include <QtTest>
+
+namespace {
+
+QScreen* ScreenNamed(const QString& name)
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
+// The box with the item's text, where the kind has one.
+QWidget* TextBoxOf(QWidget* frame)
+{
+    for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if ((qobject_cast<QPlainTextEdit*>(child) || qobject_cast<QTextEdit*>(child)) && child->isVisible())
+            return child;
+    }
+    return nullptr;
+}
+
+// Every control of the frame the person answers with.
+QList<QWidget*> AnswerControls(QWidget* frame)
+{
+    QList<QWidget*> controls;
+    for (QWidget* widget : frame->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || !widget->isEnabled())
+            continue;
+        if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<TCheckListBox*>(widget))
+            controls << widget;
+    }
+    return controls;
+}
+
+QString Describe(const QWidget* widget, const QRect& rect)
+{
+    return QStringLiteral("%1 %2,%3 %4x%5")
+        .arg(widget->objectName())
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+} // namespace
+
+class TestFormSightTest : public QObject
+{
+    Q_OBJECT
+
+    // The area a widget takes in the viewport of the frame area.
+    static QRect InViewport(const QScrollArea* area, const QWidget* widget)
+    {
+        return QRect(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+    }
+
+    void open(const QString& screenName, int position)
+    {
+        TPosition& chosen = *Positions().at(position);
+        person = std::make_shared<TPerson>(chosen.Name);
+        host = std::make_unique<FakeHost>();
+        host->person = person.get();
+        form = std::make_unique<TTestForm>(*host);
+        form->BuildForPerson(person.get());
+        QScreen* screen = ScreenNamed(screenName);
+        QVERIFY(screen);
+        form->setScreen(screen);
+        form->move(screen->availableGeometry().topLeft() + QPoint(10, 10));
+        form->ShowTestingWindow();
+        QCoreApplication::processEvents();
+    }
+
+    QScrollArea* currentArea() const
+    {
+        return form->findChild<QTabWidget*>("TestGroupsControl")
+            ->currentWidget()
+            ->findChild<QScrollArea*>("FrameArea");
+    }
+    TTestFrame* currentFrame() const
+    {
+        return form->frames().isEmpty() ? nullptr
+                                        : form->person()
+                                              ->Position->Groups[form->currentGroup()]
+                                              ->Tests[form->currentTest()]
+                                              ->Frame;
+    }
+
+    // Fails with what stands outside: the question box, an answer control,
+    // or the control with the focus.
+    void verifyItemInSight(const QString& where)
+    {
+        QScrollArea* area = currentArea();
+        TTestFrame* frame = currentFrame();
+        const QRect visible = area->viewport()->rect();
+        QList<QWidget*> wanted = AnswerControls(frame);
+        QVERIFY2(!wanted.isEmpty(), qPrintable(where));
+        if (QWidget* question = TextBoxOf(frame))
+            wanted.prepend(question);
+        if (QWidget* focused = QApplication::focusWidget(); focused && frame->isAncestorOf(focused))
+            wanted.prepend(focused);
+        for (QWidget* widget : std::as_const(wanted)) {
+            const QRect at = InViewport(area, widget);
+            QVERIFY2(visible.contains(at),
+                     qPrintable(where + QStringLiteral(": ") + Describe(widget, at) +
+                                QStringLiteral(" outside %1x%2").arg(visible.width()).arg(visible.height())));
+        }
+    }
+
+    // One item of each kind: the first test of that name in the catalogue.
+    struct KindPlace
+    {
+        QString name;
+        int position;
+        int group;
+        int test;
+    };
+    static QList<KindPlace> Kinds()
+    {
+        QList<KindPlace> kinds;
+        QStringList seen;
+        for (int p = 0; p < int(Positions().size()); ++p) {
+            const TPosition& position = *Positions().at(p);
+            for (int g = 0; g < int(position.Groups.size()); ++g) {
+                for (int t = 0; t < int(position.Groups[g]->Tests.size()); ++t) {
+                    const QString name = position.Groups[g]->Tests[t]->Name;
+                    if (seen.contains(name))
+                        continue;
+                    seen << name;
+                    kinds.append({name, p, g, t});
+                }
+            }
+        }
+        return kinds;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString error = LoadItemBanks();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        SeedVariantGenerator(20261226);
+    }
+    void init()
+    {
+        BuildCatalogue(ItemBanks());
+        WindowZoom().SetPercent(100);
+    }
+    void cleanup()
+    {
+        form.reset();
+        person.reset();
+        host.reset();
+        ClearPositions();
+    }
+
+    // Every item of every kind, as it opens: its question and its answers
+    // in sight without a turn of the wheel.
+    void everyItemOpensInSight_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("zoom");
+        BuildCatalogue(ItemBanks());
+        for (const KindPlace& kind : Kinds()) {
+            QTest::addRow("%s, 1093x614", qPrintable(kind.name)) << "1093x614" << kind.name << 100;
+            for (int zoom : {125, 150})
+                QTest::addRow("%s, 1920x1080 at %d %%", qPrintable(kind.name), zoom)
+                    << "1920x1080" << kind.name << zoom;
+        }
+        ClearPositions();
+    }
+    void everyItemOpensInSight()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, kind);
+        QFETCH(int, zoom);
+        WindowZoom().SetPercent(zoom);
+        KindPlace place;
+        for (const KindPlace& candidate : Kinds()) {
+            if (candidate.name == kind)
+                place = candidate;
+        }
+        open(screen, place.position);
+        const int items =
+            form->person()->Position->Groups[place.group]->Tests[place.test]->Frame->ItemCount();
+        QVERIFY(items > 0);
+        for (int item = 0; item < items; ++item) {
+            form->Navigate(place.group, place.test, item);
+            QCoreApplication::processEvents();
+            verifyItemInSight(QStringLiteral("item %1").arg(item + 1));
+        }
+    }
+
+    // An option picked with a digit comes into view with its focus, also
+    // when the person had scrolled away from it.
+    void aDigitsPickComesIntoView_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("digit");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("a point of the self-rating") << "Self rate" << 3 << "ScoreButton3";
+        QTest::newRow("the sixth action") << "Pedagogical problems" << 6 << "Answer6";
+        QTest::newRow("a strength") << "Lesson value" << 4 << "ConfidenceButton2";
+    }
+    void aDigitsPickComesIntoView()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, digit);
+        QFETCH(QString, control);
+        WindowZoom().SetPercent(200);
+        KindPlace place;
+        for (const KindPlace& candidate : Kinds()) {
+            if (candidate.name == kind)
+                place = candidate;
+        }
+        open("1093x614", place.position);
+        form->Navigate(place.group, place.test, 0);
+        QCoreApplication::processEvents();
+        if (kind == "Lesson value") {
+            // A strength is taken once a phrase is chosen.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        }
+        QScrollArea* area = currentArea();
+        auto* picked = currentFrame()->findChild<QWidget*>(control);
+        QVERIFY(picked);
+        // Scrolled away from the option, as with the wheel.
+        area->horizontalScrollBar()->setValue(0);
+        for (int value : {0, area->verticalScrollBar()->maximum()}) {
+            area->verticalScrollBar()->setValue(value);
+            if (!area->viewport()->rect().contains(InViewport(area, picked)))
+                break;
+        }
+        QVERIFY(!area->viewport()->rect().contains(InViewport(area, picked)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + digit));
+        QCOMPARE(QApplication::focusWidget(), picked);
+        const QRect at = InViewport(area, picked);
+        QVERIFY2(area->viewport()->rect().contains(at), qPrintable(Describe(picked, at)));
+    }
+
+    // The keys and the wheel change the level in steps, within 100-200 %;
+    // the frame grows with it, and the level is there at the next start.
+    void zoomKeysAndWheel()
+    {
+        KindPlace knowledge;
+        for (const KindPlace& kind : Kinds()) {
+            if (kind.name == QLatin1String("Professional"))
+                knowledge = kind;
+        }
+        open("1920x1080", knowledge.position);
+        form->Navigate(knowledge.group, knowledge.test, 0);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused && currentFrame()->isAncestorOf(focused));
+        const auto press = [&](int key) {
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+        };
+        press(Qt::Key_Plus);
+        QCOMPARE(WindowZoom().Percent(), 110);
+        press(Qt::Key_Equal);
+        QCOMPARE(WindowZoom().Percent(), 125);
+        QCOMPARE(currentFrame()->size(), QSize(1165, 713));
+        press(Qt::Key_Minus);
+        QCOMPARE(WindowZoom().Percent(), 110);
+
+        // Ctrl with the wheel over the question's box zooms the window, not
+        // the box's own text, and does not scroll it.
+        QWidget* box = TextBoxOf(currentFrame());
+        QVERIFY(box);
+        QWidget* inside = static_cast<QAbstractScrollArea*>(box)->viewport();
+        const int boxFace = box->fontInfo().pixelSize();
+        const QPoint at = inside->rect().center();
+        QWheelEvent notch(at, inside->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(inside, &notch);
+        QCOMPARE(WindowZoom().Percent(), 125);
+        QVERIFY2(qAbs(box->fontInfo().pixelSize() - qRound(boxFace * 125.0 / 110)) <= 1,
+                 qPrintable(QString::number(box->fontInfo().pixelSize())));
+
+        for (int n = 0; n < 6; ++n)
+            press(Qt::Key_Plus);
+        QCOMPARE(WindowZoom().Percent(), 200);
+        QCOMPARE(TZoom().Percent(), 200);
+        press(Qt::Key_0);
+        QCOMPARE(WindowZoom().Percent(), 100);
+        press(Qt::Key_Minus);
+        QCOMPARE(WindowZoom().Percent(), 100);
+        // Back at the design: the frame is exactly as designed.
+        QCOMPARE(currentFrame()->size(), QSize(932, 570));
+        // In the user's own settings, read afresh.
+        QCOMPARE(TZoom().Percent(), 100);
+        WindowZoom().SetPercent(150);
+        QVERIFY(QFile::exists(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                              QStringLiteral("/attestation/attestation.ini")));
+        QCOMPARE(TZoom().Percent(), 150);
+    }
+
+    // At every step, on the small screen and on a large one: no text cut,
+    // every control can be brought into view, the focus is in view.
+    void everyZoomStepKeepsEverythingInReach_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("zoom");
+        for (const char* screen : {"1093x614", "1920x1080"}) {
+            for (int zoom : TZoom::Steps)
+                QTest::addRow("%s at %d %%", screen, zoom) << QString::fromLatin1(screen) << zoom;
+        }
+    }
+    void everyZoomStepKeepsEverythingInReach()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, zoom);
+        WindowZoom().SetPercent(zoom);
+        for (const KindPlace& kind : Kinds()) {
+            open(screen, kind.position);
+            form->Navigate(kind.group, kind.test, 0);
+            QCoreApplication::processEvents();
+            TTestFrame* frame = currentFrame();
+            QScrollArea* area = currentArea();
+            const QRect visible = area->viewport()->rect();
+            const auto inSight = [&](QWidget* widget) {
+                const QRect at = InViewport(area, widget);
+                // All of it, or of one larger than the area as much as the
+                // area holds, up to the room left around it.
+                const QSize shown = visible.intersected(at).size();
+                const QSize wanted = at.size().boundedTo(visible.size() - QSize(2, 2) * TFrameSight::Margin);
+                return shown.width() >= wanted.width() && shown.height() >= wanted.height();
+            };
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY2(focused && frame->isAncestorOf(focused), qPrintable(kind.name));
+            QVERIFY2(inSight(focused),
+                     qPrintable(kind.name + QStringLiteral(": focus on ") + focused->objectName()));
+
+            // Texts whole: labels and captions fit their boxes, no answer is
+            // shrunk past reading, nothing of the frame lies outside it.
+            for (QLabel* label : frame->findChildren<QLabel*>()) {
+                if (label->isVisible() && !label->text().isEmpty())
+                    QVERIFY2(LabelTextFits(label),
+                             qPrintable(kind.name + QStringLiteral(": ") + label->objectName()));
+            }
+            for (QGroupBox* box : frame->findChildren<QGroupBox*>())
+                QVERIFY2(GroupTitleFits(box),
+                         qPrintable(kind.name + QStringLiteral(": ") + box->objectName()));
+            for (auto* answer : frame->findChildren<TWrappingRadioButton*>())
+                QVERIFY2(answer->toolTip().isEmpty(),
+                         qPrintable(kind.name + QStringLiteral(": ") + answer->objectName()));
+            for (QWidget* part : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                // A label by its text, which may end before its box.
+                QRect drawn = part->geometry();
+                if (qobject_cast<QLabel*>(part))
+                    drawn.setWidth(std::min(drawn.width(), part->sizeHint().width()));
+                if (part->isVisible())
+                    QVERIFY2(frame->rect().contains(drawn),
+                             qPrintable(kind.name + QStringLiteral(": ") + Describe(part, part->geometry())));
+            }
+
+            // Every control, when it takes the focus, comes into view.
+            QList<QWidget*> controls = AnswerControls(frame);
+            if (QWidget* question = TextBoxOf(frame))
+                controls << question;
+            for (QWidget* control : std::as_const(controls)) {
+                if (!(control->focusPolicy() & Qt::TabFocus))
+                    continue;
+                control->setFocus(Qt::TabFocusReason);
+                QVERIFY2(inSight(control), qPrintable(kind.name + QStringLiteral(": ") +
+                                                      Describe(control, InViewport(area, control))));
+            }
+        }
+    }
+
+private:
+    std::shared_ptr<TPerson> person;
+    std::unique_ptr<FakeHost> host;
+    std::unique_ptr<TTestForm> form;
+    ScriptedDialogs dialogs;
+};
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SOURCE_DIR "/fixtures/screens.json");
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    InstallFontSubstitutions();
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+    TestFormSightTest tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_testform_sight.moc"
