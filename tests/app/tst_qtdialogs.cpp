@@ -1,7 +1,6 @@
 #include "Commons.h"
 #include "ProgramTest.h"
 #include "QtDialogs.h"
-#include "Wine.h"
 #include "WindowLook.h"
 
 #include <QAbstractProxyModel>
@@ -203,11 +202,6 @@ private slots:
             }
             layout.endLayout();
             QVERIFY(lines > 2);
-            if (RunningUnderWine())
-                QEXPECT_FAIL("",
-                             "under wine the label is one line shorter than the test's layout of its text "
-                             "(docs/windows.md)",
-                             Continue);
             QVERIFY(label->height() >= lines * label->fontMetrics().lineSpacing());
             box->hide();
         }
@@ -257,5 +251,4 @@ private slots:
 };
 
 PROGRAM_TEST_MAIN(QtDialogsTest)
-#include "Wine.h"
 #include "tst_qtdialogs.moc"
