@@ -2,7 +2,8 @@
 # Installs the Debian packages the program needs to build, run and be
 # tested, and only those that are missing. Extra package groups can be named:
 #   scripts/setup.sh          building, running and testing (the install
-#                             and package checks included)
+#                             and package checks, and the window checks
+#                             under a real window manager, included)
 #   scripts/setup.sh shots    also what scripts/screenshots.sh draws with
 #   scripts/setup.sh bench    also what the benchmarks measure against
 #   scripts/setup.sh windows  also what scripts/windows.sh builds, packs and
@@ -11,7 +12,8 @@ set -eu
 
 packages="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
 qt6-translations-l10n fonts-liberation2 fonts-dejavu-core
-g++-mingw-w64-x86-64 desktop-file-utils appstream lintian dpkg-dev file xvfb xauth xdotool x11-utils python3"
+g++-mingw-w64-x86-64 desktop-file-utils appstream lintian dpkg-dev file xvfb xauth xdotool x11-utils python3
+openbox wmctrl"
 for group in "$@"; do
     case "$group" in
     bench) packages="$packages libxml2-utils xvfb xdotool x11-utils time dbus-daemon" ;;

@@ -67,7 +67,8 @@ public:
     bool AskYesNo(const QString&) override { return false; }
     void ShowError(const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
     QString GetOpenFileName(const QString&, const QString&) override { return QString(); }
-    QString GetSaveFileName(const QString&, const QString&) override { return QString(); }
+    TAnswer Ask(const QString&, const QString&, TChoices) override { return TAnswer::Cancel; }
+    QString GetSaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
 };
 
 struct Figures

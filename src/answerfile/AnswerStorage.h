@@ -1,9 +1,12 @@
 #pragma once
 
+#include "WriteResult.h"
+
 #include <QString>
 
 #include <optional>
 
+class TPerson;
 struct TPersonalData;
 
 // Where answer files go: the answer folder on the desktop, the name of the
@@ -32,18 +35,51 @@ QString AutoSaveFolder();
 // The auto-save folder joined with the auto-save file name.
 QString AutoSaveFilePath();
 
+// Makes the auto-save folder ready, as AutoSaveFolder does, and tells what
+// went wrong: the folder could not be made, or not be closed to others.
+WriteResult PrepareAutoSaveFolder();
+
 // The desktop joined with the answer folder name.
 QString AnswerFolderPath(const QString& desktopFolder);
 
-// Creates the folder with its parents when missing; true when it exists as a
-// folder afterwards.
-bool CreateFolder(const QString& folder);
+// Creates the folder with its parents when missing. The folder itself, when
+// made here, is readable by its owner alone: its file names name everyone
+// who took the test. One that exists already stays as it is (a folder the
+// user made, or opened to an administrator). The failure names the folder
+// and the cause.
+WriteResult CreateOwnFolder(const QString& folder);
 
 // The cleaned organization, ". ", then the cleaned last name, first name and
-// patronymic separated by blanks, and ".xml"; the organization shortened,
-// at a character boundary, as far as the name must be to fit the file
-// systems' limit for a name. The names and ".xml" are never cut.
-QString AnswerFileName(const TPersonalData& data);
+// patronymic separated by blanks, then for a copy above 1 " (copy)", and
+// ".xml"; the organization shortened, at a character boundary, as far as
+// the name must be to fit the file systems' limit for a name. The names and
+// ".xml" are never cut.
+QString AnswerFileName(const TPersonalData& data, int copy = 1);
+
+// Where the final answer file of a person goes in folder.
+struct TAnswerFilePlace
+{
+    // Empty when no name is left at all.
+    QString Path;
+    // The usual name holds someone else's answers, so Path is the first of
+    // "… (2).xml", "… (3).xml", … that is free or holds this very person.
+    bool UsualNameTaken = false;
+};
+// A file of the usual name is replaced only when it holds this very person:
+// the last name, first name, patronymic, organization, organization code,
+// position and category that the new file will hold, that is everything a
+// file tells of its person. Two teachers of one name whose schools clean to
+// one name differ in these; the same person saving again does not. A file
+// that holds someone else, several persons or cannot be read is kept.
+TAnswerFilePlace PlaceAnswerFile(const QString& folder, const TPersonalData& data, const TPerson& person);
+
+// Where the save dialog opens: the user's documents folder, or the home
+// folder where there is none.
+QString SaveDialogFolder();
+
+// Removes the file, trying again for a moment while something (a virus
+// scanner, a backup) holds it; the failure names the file and the cause.
+WriteResult RemoveFile(const QString& path);
 
 // Whether an answer file can be put at path, tried with that very name. An
 // existing file is only opened for appending, never emptied; a new name is

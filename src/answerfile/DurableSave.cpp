@@ -1,5 +1,6 @@
 #include "DurableSave.h"
 
+#include "ErrorText.h"
 #include "NativePath.h"
 
 #include <QCryptographicHash>
@@ -107,8 +108,9 @@ QString TemporaryNamePrefix(const QString& target)
 WriteResult SaveDurably(const QString& path, const QByteArray& contents)
 {
     auto failed = [&path](const QString& what, const std::error_code& why) {
+        const QString cause = ErrorText(why);
         return WriteResult::Failure(
-            QStringLiteral("%1 \"%2\": %3").arg(what, QDir::toNativeSeparators(path), ErrorText(why)));
+            QStringLiteral("%1 \"%2\": %3").arg(what, QDir::toNativeSeparators(path), cause), cause);
     };
 
     const QString target = FinalTarget(path);

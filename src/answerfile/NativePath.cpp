@@ -11,8 +11,3 @@ FileSync::TNativePath NativePath(const QString& path)
     return QFile::encodeName(path).toStdString();
 #endif
 }
-
-QString ErrorText(const std::error_code& error)
-{
-    return QString::fromLocal8Bit(error.message());
-}

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,60 @@ namespace {
 const QColor Maroon(128, 0, 0);
 const QColor TitleBlue(31, 59, 99);
 const QSize DesignedSize(573, 369);
+
+// Swallows the repeats and the release of the key that was pressed on the
+// splash. Held a little longer than the system's repeat delay, that key
+// would repeat into whatever has the focus once the splash is gone: Space
+// into «Фамилия», or onto the answer of the resume question. A program busy
+// with the hand-over may not see a repeat's release and press together and
+// take them for a real release and a new press, so a release counts as the
+// last only when no event of the key follows it for a while; any other key
+// pressed ends it at once.
+class THeldKeyGuard : public QObject
+{
+public:
+    explicit THeldKeyGuard(int heldKey) : key(heldKey)
+    {
+        // Longer than the pause between two repeats (about 40 ms).
+        constexpr int SettleMs = 150;
+        settle.setSingleShot(true);
+        settle.setInterval(SettleMs);
+        connect(&settle, &QTimer::timeout, this, [this] { done = true; });
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~THeldKeyGuard() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (done ||
+            (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride))
+            return false;
+        const auto* pressed = static_cast<const QKeyEvent*>(event);
+        if (pressed->key() != key) {
+            if (type == QEvent::KeyPress) {
+                done = true;
+                settle.stop();
+            }
+            return false;
+        }
+        if (type == QEvent::KeyRelease)
+            settle.start();
+        else
+            settle.stop();
+        return true;
+    }
+
+private:
+    int key;
+    bool done = false;
+    QTimer settle;
+};
 
 void setTextColour(QWidget& widget, const QColor& colour)
 {
@@ -142,14 +197,16 @@ void TAboutForm::SymbolClick()
     host->ShowMainWindow();
 }
 
-void TAboutForm::FormKeyDown()
+void TAboutForm::FormKeyDown(int key)
 {
+    if (!handedOver)
+        heldKeyGuard = std::make_unique<THeldKeyGuard>(key);
     SymbolClick();
 }
 
-void TAboutForm::keyPressEvent(QKeyEvent*)
+void TAboutForm::keyPressEvent(QKeyEvent* event)
 {
-    FormKeyDown();
+    FormKeyDown(event->key());
 }
 
 void TAboutForm::closeEvent(QCloseEvent* event)
@@ -160,7 +217,7 @@ void TAboutForm::closeEvent(QCloseEvent* event)
 bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        FormKeyDown();
+        FormKeyDown(static_cast<QKeyEvent*>(event)->key());
         return true;
     }
     if (watched == ui->Symbol && event->type() == QEvent::MouseButtonRelease) {

@@ -57,7 +57,7 @@ protected:
 
 private:
     void FormCreate();
-    void FormKeyDown();
+    void FormKeyDown(int key);
 
     std::unique_ptr<Ui::AboutForm> ui;
     // The designed places and character heights, the measure of any fit.
@@ -65,4 +65,7 @@ private:
     QList<std::pair<QWidget*, int>> designedFonts;
     ISplashHost* host = nullptr;
     bool handedOver = false;
+    // Keeps the rest of the key that handed over (its auto-repeats while it
+    // is held, its release) from the windows that follow.
+    std::unique_ptr<QObject> heldKeyGuard;
 };

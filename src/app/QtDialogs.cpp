@@ -3,12 +3,14 @@
 #include "Commons.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QListView>
@@ -56,10 +58,35 @@ QString withBreakChances(const QString& text)
     return broken;
 }
 
+// A question whose box, closed without an answer (Escape, the close box,
+// the window manager's close), answers Cancel: QMessageBox would take No
+// for it.
+class TClosableQuestionBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            done(QMessageBox::Cancel);
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->accept();
+        done(QMessageBox::Cancel);
+    }
+};
+
+template <typename TBox = QMessageBox>
 std::unique_ptr<QMessageBox> createBox(QWidget* parent, QMessageBox::Icon icon, const QString& text)
 {
-    auto box = std::make_unique<QMessageBox>(icon, ApplicationTitle(), withBreakChances(DisplayText(text)),
-                                             QMessageBox::Ok, parent);
+    std::unique_ptr<QMessageBox> box = std::make_unique<TBox>(
+        icon, ApplicationTitle(), withBreakChances(DisplayText(text)), QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         label->setWordWrap(true);
@@ -173,6 +200,35 @@ std::unique_ptr<QMessageBox> CreateQuestionBox(QWidget* parent, const QString& q
     return box;
 }
 
+std::unique_ptr<QMessageBox> CreateAskBox(QWidget* parent, const QString& question,
+                                          const QString& informativeText, IDialogs::TChoices choices)
+{
+    auto box = createBox<TClosableQuestionBox>(parent, QMessageBox::Question, question);
+    const bool withCancel = choices == IDialogs::TChoices::YesNoCancel;
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No |
+                            (withCancel ? QMessageBox::Cancel : QMessageBox::NoButton));
+    box->setDefaultButton(QMessageBox::Yes);
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    if (withCancel)
+        box->button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    if (!informativeText.isEmpty())
+        box->setInformativeText(withBreakChances(DisplayText(informativeText)));
+    return box;
+}
+
+IDialogs::TAnswer AnswerOf(int boxResult)
+{
+    switch (boxResult) {
+    case QMessageBox::Yes:
+        return IDialogs::TAnswer::Yes;
+    case QMessageBox::No:
+        return IDialogs::TAnswer::No;
+    default:
+        return IDialogs::TAnswer::Cancel;
+    }
+}
+
 std::unique_ptr<QMessageBox> CreateErrorBox(QWidget* parent, const QString& text)
 {
     return createBox(parent, QMessageBox::Critical, text);
@@ -213,9 +269,11 @@ std::unique_ptr<QFileDialog> CreateOpenDialog(QWidget* parent, const QString& fi
 }
 
 std::unique_ptr<QFileDialog> CreateSaveDialog(QWidget* parent, const QString& presetFileName,
-                                              const QString& filter)
+                                              const QString& filter, const QString& startFolder)
 {
     auto dialog = createFileDialog(parent);
+    if (!startFolder.isEmpty() && QFileInfo(startFolder).isDir())
+        dialog->setDirectory(startFolder);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
@@ -234,6 +292,11 @@ bool QtDialogs::AskYesNo(const QString& question)
     return CreateQuestionBox(dialogParent(), question)->exec() == QMessageBox::Yes;
 }
 
+IDialogs::TAnswer QtDialogs::Ask(const QString& question, const QString& informativeText, TChoices choices)
+{
+    return AnswerOf(CreateAskBox(dialogParent(), question, informativeText, choices)->exec());
+}
+
 void QtDialogs::ShowError(const QString& text)
 {
     CreateErrorBox(dialogParent(), text)->exec();
@@ -245,8 +308,9 @@ QString QtDialogs::GetOpenFileName(const QString& filter, const QString& startFo
     return selectedFile(*dialog).value(0);
 }
 
-QString QtDialogs::GetSaveFileName(const QString& presetFileName, const QString& filter)
+QString QtDialogs::GetSaveFileName(const QString& presetFileName, const QString& filter,
+                                   const QString& startFolder)
 {
-    auto dialog = CreateSaveDialog(dialogParent(), presetFileName, filter);
+    auto dialog = CreateSaveDialog(dialogParent(), presetFileName, filter, startFolder);
     return selectedFile(*dialog).value(0);
 }

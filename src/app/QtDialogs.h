@@ -15,20 +15,26 @@ class QtDialogs : public IDialogs
 public:
     void ShowMessage(const QString& text) override;
     bool AskYesNo(const QString& question) override;
+    TAnswer Ask(const QString& question, const QString& informativeText, TChoices choices) override;
     void ShowError(const QString& text) override;
     QString GetOpenFileName(const QString& filter, const QString& startFolder) override;
-    QString GetSaveFileName(const QString& presetFileName, const QString& filter) override;
+    QString GetSaveFileName(const QString& presetFileName, const QString& filter,
+                            const QString& startFolder) override;
 };
 
 // The boxes and dialogs QtDialogs runs, built apart so that their settings
 // can be checked without running them.
 std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* parent, const QString& text);
 std::unique_ptr<QMessageBox> CreateQuestionBox(QWidget* parent, const QString& question);
+// The box of IDialogs::Ask; AnswerOf tells its result as an answer.
+std::unique_ptr<QMessageBox> CreateAskBox(QWidget* parent, const QString& question,
+                                          const QString& informativeText, IDialogs::TChoices choices);
+IDialogs::TAnswer AnswerOf(int boxResult);
 std::unique_ptr<QMessageBox> CreateErrorBox(QWidget* parent, const QString& text);
 std::unique_ptr<QFileDialog> CreateOpenDialog(QWidget* parent, const QString& filter,
                                               const QString& startFolder = QString());
 std::unique_ptr<QFileDialog> CreateSaveDialog(QWidget* parent, const QString& presetFileName,
-                                              const QString& filter);
+                                              const QString& filter, const QString& startFolder = QString());
 
 // The program's locale is Russian whatever the system's, and so are the
 // toolkit's own texts (the file dialogs, the edits' context menus) where its

@@ -37,8 +37,9 @@ public:
     ~SingleInstance() override;
 
     // Takes the lock or asks the copy holding it to come to the front. A
-    // lock that cannot be made at all (a folder that cannot be written)
-    // guards nothing and lets this copy run. The first copy answers later
+    // lock that cannot be made at all (a folder that cannot be written, a
+    // folder standing in the lock file's place) guards nothing and lets this
+    // copy run. The first copy answers later
     // starts only once AnswerLaterStarts has run.
     Start Claim();
 

@@ -1,8 +1,10 @@
 #include "WindowLook.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -12,6 +14,54 @@ QIcon& icon()
 {
     static QIcon instance;
     return instance;
+}
+
+// Keeps a restored window at its one size. Its maximum stays open, since a
+// window manager offers "maximise" only to a window that may grow (a
+// minimum equal to the maximum takes the action away for good); a border
+// dragged wider is undone instead. Checked once the events of the change
+// are in, so that the state of a window being maximised is known.
+class TRestoredSizeKeeper : public QObject
+{
+public:
+    explicit TRestoredSizeKeeper(QWidget* keptWindow) : QObject(keptWindow), window(keptWindow)
+    {
+        setObjectName(QStringLiteral("RestoredSizeKeeper"));
+        window->installEventFilter(this);
+    }
+
+    QSize Size;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && !checkPending) {
+            checkPending = true;
+            QTimer::singleShot(0, this, &TRestoredSizeKeeper::Check);
+        }
+        return false;
+    }
+
+private:
+    void Check()
+    {
+        checkPending = false;
+        // Only while the window is restored with the limits given here.
+        const Qt::WindowStates state = window->windowState();
+        if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) &&
+            window->minimumSize() == Size && window->size() != Size)
+            window->resize(Size);
+    }
+
+    QWidget* window;
+    bool checkPending = false;
+};
+
+TRestoredSizeKeeper& KeeperOf(QWidget* window)
+{
+    auto* keeper = window->findChild<TRestoredSizeKeeper*>(QStringLiteral("RestoredSizeKeeper"),
+                                                           Qt::FindDirectChildrenOnly);
+    return keeper ? *keeper : *new TRestoredSizeKeeper(window);
 }
 } // namespace
 
@@ -71,7 +121,10 @@ void ApplyWindowState(QWidget* window, const QSize& restoredSize)
     }
     if (state & Qt::WindowMinimized)
         return;
-    window->setFixedSize(restoredSize);
+    KeeperOf(window).Size = restoredSize;
+    window->setMinimumSize(restoredSize);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window->resize(restoredSize);
     if (const QScreen* shown = window->screen()) {
         QRect area = window->frameGeometry();
         area.moveCenter(shown->availableGeometry().center());

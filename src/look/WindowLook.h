@@ -38,7 +38,8 @@ void SetAppIcon(const QIcon& icon);
 class QWidget;
 
 // The main and testing windows open maximised and, restored, keep one fixed
-// size in the middle of the screen, so they cannot be resized by dragging.
+// size in the middle of the screen: a border dragged is undone, and the
+// window can be maximised again.
 void ShowMaximisedWindow(QWidget* window);
 // Call on every change of the window state (and once at creation).
 void ApplyWindowState(QWidget* window, const QSize& restoredSize);

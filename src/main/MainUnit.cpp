@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -55,6 +56,17 @@ const QString writeFailedMessage = QStringLiteral("Невозможно сохр
 const QString savedMessage = QStringLiteral("Файл с ответами успешно сохранен");
 const QString resumeQuestion =
     QStringLiteral("Обнаружены несохраненные ответы. Продолжить предыдущее тестирование?");
+const QString saveBeforeLoadingQuestion =
+    QStringLiteral("Сохранить ваши персональные данные и ответы перед загрузкой другого файла?");
+const QString causeLine = QStringLiteral("\rПричина: %1.");
+const QString usualNameTakenLine =
+    QStringLiteral("\rВ папке уже есть файл \"%1\" с ответами другого аттестуемого, поэтому ответы "
+                   "сохранены в файл \"%2\".");
+const QString autoSaveNotRemovedLine =
+    QStringLiteral(". Ваши ответы сохранены; если при следующем запуске программа предложит продолжить "
+                   "тестирование, ответьте «Нет».");
+const QString resumePersonLine = QStringLiteral("Аттестуемый: %1 %2 %3");
+const QString resumeSavedLine = QStringLiteral("Последнее сохранение: %1");
 
 const QString tipLampResource = QStringLiteral(":/tip-lamp");
 
@@ -79,6 +91,20 @@ bool IsCompleteLastName(const QString& text)
 bool KeepsALetterOrDigit(const QString& text)
 {
     return !KeepLettersAndDigits(text).isEmpty();
+}
+
+// Whose testing the auto-save holds and when it was written, so that a
+// second teacher at the same account does not take up or throw away
+// another's.
+QString ResumeDetails(const QString& path)
+{
+    QStringList lines;
+    for (const auto& person : AnswerFile::Read(path).Persons)
+        lines << resumePersonLine.arg(person->LastName, person->FirstName, person->Patronymic);
+    const QDateTime written = QFileInfo(path).lastModified();
+    if (written.isValid())
+        lines << resumeSavedLine.arg(QLocale().toString(written, QStringLiteral("dd.MM.yyyy HH:mm")));
+    return lines.join(QLatin1Char('\r'));
 }
 
 // The wait cursor while a file is read or written, back to normal however
@@ -515,6 +541,20 @@ void TMainForm::LoadButtonClick()
     const QString path = Dialogs().GetOpenFileName(answerFileFilter, AnswerFolderToOpen());
     if (path.isEmpty())
         return;
+    // The file takes the place of the testing under way, whose answers would
+    // otherwise be gone at the next auto-save.
+    if (currentPerson) {
+        switch (Dialogs().Ask(saveBeforeLoadingQuestion, QString(), IDialogs::TChoices::YesNoCancel)) {
+        case IDialogs::TAnswer::Cancel:
+            return;
+        case IDialogs::TAnswer::Yes:
+            if (SaveAnswersWithOutcome() != SaveOutcome::Saved)
+                return;
+            break;
+        case IDialogs::TAnswer::No:
+            break;
+        }
+    }
     // The closed dialog's place is painted again before a long read starts.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     ReadAnswerFile(path);
@@ -623,24 +663,43 @@ QString TMainForm::AutoSaveFilePath()
 
 std::optional<QString> TMainForm::ChooseAnswerFilePath()
 {
+    const std::optional<AnswerStorage::TAnswerFilePlace> place = ChooseAnswerFilePlace();
+    return place ? std::optional<QString>(place->Path) : std::nullopt;
+}
+
+std::optional<AnswerStorage::TAnswerFilePlace> TMainForm::ChooseAnswerFilePlace()
+{
+    const TPersonalData personal = PersonalData();
+    QString fileName = AnswerStorage::AnswerFileName(personal);
     const std::optional<QString> desktop = DesktopFolder();
-    if (!desktop)
-        return std::nullopt;
-    const QString folder = AnswerStorage::AnswerFolderPath(*desktop);
-    AnswerStorage::CreateFolder(folder);
+    if (desktop) {
+        const QString folder = AnswerStorage::AnswerFolderPath(*desktop);
+        if (const WriteResult made = AnswerStorage::CreateOwnFolder(folder); !made)
+            ShowMessage(made.ErrorDescription);
+        const TPerson nobody{QString()};
+        const AnswerStorage::TAnswerFilePlace place =
+            AnswerStorage::PlaceAnswerFile(folder, personal, currentPerson ? *currentPerson : nobody);
+        if (!place.Path.isEmpty() && AnswerStorage::CanWriteFile(place.Path))
+            return place;
+        if (!place.Path.isEmpty())
+            fileName = QFileInfo(place.Path).fileName();
+    }
 
-    const QString fileName = AnswerStorage::AnswerFileName(PersonalData());
-    const QString path = QDir(folder).filePath(fileName);
-    if (AnswerStorage::CanWriteFile(path))
-        return path;
-
-    const QString chosen = Dialogs().GetSaveFileName(fileName, answerFileFilter);
+    // Without a desktop folder the user may still choose a file; cancelling
+    // then keeps the window that asked for the save open, as before.
+    const auto notSaved = [&desktop]() -> std::optional<AnswerStorage::TAnswerFilePlace> {
+        if (!desktop)
+            return std::nullopt;
+        return AnswerStorage::TAnswerFilePlace{};
+    };
+    const QString chosen =
+        Dialogs().GetSaveFileName(fileName, answerFileFilter, AnswerStorage::SaveDialogFolder());
     if (chosen.isEmpty())
-        return QString();
+        return notSaved();
     if (AnswerStorage::CanWriteFile(chosen))
-        return chosen;
+        return AnswerStorage::TAnswerFilePlace{chosen, false};
     ShowMessage(chosenFileNotWritableMessage + chosen);
-    return QString();
+    return notSaved();
 }
 
 bool TMainForm::SaveAnswers()
@@ -655,27 +714,36 @@ TMainForm::SaveOutcome TMainForm::SaveAnswersWithOutcome()
     // refused on loading: never report such a file as saved.
     if (!ValidatePersonalData())
         return SaveOutcome::RequiredFieldMissing;
-    const std::optional<QString> path = ChooseAnswerFilePath();
-    if (!path)
+    const std::optional<AnswerStorage::TAnswerFilePlace> place = ChooseAnswerFilePlace();
+    if (!place)
         return SaveOutcome::DesktopFolderMissing;
-    if (path->isEmpty())
+    const QString& path = place->Path;
+    if (path.isEmpty())
         return SaveOutcome::NotSaved;
-    bool written = false;
+    WriteResult written;
     {
         const BusyCursor busy;
-        written = static_cast<bool>(WriteAnswerFile(*path));
+        written = WriteAnswerFile(path);
     }
     if (!written) {
-        ShowMessage(writeFailedMessage + *path);
+        const QString cause = written.Cause.isEmpty() ? written.ErrorDescription : written.Cause;
+        ShowMessage(writeFailedMessage + path + (cause.isEmpty() ? QString() : causeLine.arg(cause)));
         return SaveOutcome::NotSaved;
     }
-    ShowMessage(savedMessage);
+    QString saved = savedMessage;
+    if (place->UsualNameTaken) {
+        const TPersonalData personal = PersonalData();
+        saved += usualNameTakenLine.arg(AnswerStorage::AnswerFileName(personal), QFileInfo(path).fileName());
+    }
+    ShowMessage(saved);
     ResetButtonClick(nullptr);
     // Last, after every box of the save: an auto-save tick during a box
-    // cannot leave a file behind, nor can a write still under way.
+    // cannot leave a file behind, nor can a write still under way. Left
+    // behind, it would offer a saved testing at the next start.
     if (testingWindow)
         testingWindow->WaitForAutoSave();
-    QFile::remove(AutoSaveFilePath());
+    if (const WriteResult removed = AnswerStorage::RemoveFile(AutoSaveFilePath()); !removed)
+        ShowMessage(removed.ErrorDescription + autoSaveNotRemovedLine);
     return SaveOutcome::Saved;
 }
 
@@ -724,14 +792,24 @@ TMainForm::ReadOutcome TMainForm::ReadAnswerFile(const QString& path)
 
 void TMainForm::OfferResume()
 {
+    // Told once at start-up: the auto-save would go where others can see
+    // it, or nowhere.
+    if (const WriteResult ready = AnswerStorage::PrepareAutoSaveFolder(); !ready)
+        ShowMessage(ready.ErrorDescription);
     const QString path = AutoSaveFilePath();
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return;
     }
+    const IDialogs::TAnswer answer =
+        Dialogs().Ask(resumeQuestion, ResumeDetails(path), IDialogs::TChoices::YesNo);
+    // Closed without an answer: nothing is decided, and the question comes
+    // again at the next start.
+    if (answer == IDialogs::TAnswer::Cancel)
+        return;
     bool taken = false;
-    if (AskYesNo(resumeQuestion)) {
+    if (answer == IDialogs::TAnswer::Yes) {
         // The person taken, now or from the person choice, resumes the
         // testing: continue mode with "Сброс" shown.
         resuming = true;

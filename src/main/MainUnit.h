@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerStorage.h"
 #include "Commons.h"
 #include "PersonChoiceHost.h"
 #include "TestFormHost.h"
@@ -55,7 +56,8 @@ public:
     bool SaveAnswers() override;
     // The path for the final answer file, asking the user only when the
     // answer folder cannot take it. Empty: do not save. None: the desktop
-    // folder is missing (the error has been shown).
+    // folder is missing (the error has been shown) and the user chose no
+    // other file.
     std::optional<QString> ChooseAnswerFilePath();
     QString AutoSaveFilePath() override;
     // The user's desktop folder; none after showing the error when the
@@ -123,6 +125,7 @@ private:
     void ApplyZoom();
 
     SaveOutcome SaveAnswersWithOutcome();
+    std::optional<AnswerStorage::TAnswerFilePlace> ChooseAnswerFilePlace();
     void BuildTestingWindow();
     // The testing window lets go of the person first.
     void DropPerson();

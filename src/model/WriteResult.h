@@ -8,8 +8,14 @@ struct WriteResult
 {
     bool Succeeded = false;
     QString ErrorDescription;
+    // The cause alone, where one is known, as the user is told it ("на
+    // диске не осталось свободного места").
+    QString Cause;
 
-    static WriteResult Success() { return {true, QString()}; }
-    static WriteResult Failure(const QString& description) { return {false, description}; }
+    static WriteResult Success() { return {true, QString(), QString()}; }
+    static WriteResult Failure(const QString& description, const QString& cause = QString())
+    {
+        return {false, description, cause};
+    }
     explicit operator bool() const { return Succeeded; }
 };

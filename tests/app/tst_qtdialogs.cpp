@@ -220,6 +220,60 @@ private slots:
         QVERIFY(box->isModal());
     }
 
+    // A question whose No destroys something: closing its box (Escape, the
+    // close box, Alt+F4 through the window manager) answers Cancel, and only
+    // a press of «Нет» answers No.
+    void askBoxTellsClosingFromNo_data()
+    {
+        QTest::addColumn<int>("choices");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("answer");
+        using TAnswer = IDialogs::TAnswer;
+        for (const auto choices : {IDialogs::TChoices::YesNo, IDialogs::TChoices::YesNoCancel}) {
+            const char* name = choices == IDialogs::TChoices::YesNo ? "Да/Нет" : "Да/Нет/Отмена";
+            QTest::addRow("%s, Escape", name) << int(choices) << "escape" << int(TAnswer::Cancel);
+            QTest::addRow("%s, closed", name) << int(choices) << "close" << int(TAnswer::Cancel);
+            QTest::addRow("%s, Нет", name) << int(choices) << "no" << int(TAnswer::No);
+            QTest::addRow("%s, Да", name) << int(choices) << "yes" << int(TAnswer::Yes);
+        }
+        QTest::newRow("Да/Нет/Отмена, Отмена")
+            << int(IDialogs::TChoices::YesNoCancel) << "cancel" << int(TAnswer::Cancel);
+    }
+    void askBoxTellsClosingFromNo()
+    {
+        QFETCH(int, choices);
+        QFETCH(QString, action);
+        QFETCH(int, answer);
+        const auto offered = IDialogs::TChoices(choices);
+        auto box =
+            CreateAskBox(nullptr, "Продолжить?", "Аттестуемый: Иванова Мария Ивановна\rВчера", offered);
+        QCOMPARE(box->windowTitle(), ApplicationTitle());
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        QCOMPARE(box->informativeText(), QString("Аттестуемый: Иванова Мария Ивановна\nВчера"));
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+        QCOMPARE(box->button(QMessageBox::Yes)->text(), QString("Да"));
+        QCOMPARE(box->button(QMessageBox::No)->text(), QString("Нет"));
+        const bool withCancel = offered == IDialogs::TChoices::YesNoCancel;
+        QCOMPARE(box->button(QMessageBox::Cancel) != nullptr, withCancel);
+        if (withCancel)
+            QCOMPARE(box->button(QMessageBox::Cancel)->text(), QString("Отмена"));
+
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        if (action == "escape")
+            QTest::keyClick(box.get(), Qt::Key_Escape);
+        else if (action == "close")
+            box->close();
+        else if (action == "no")
+            box->button(QMessageBox::No)->click();
+        else if (action == "yes")
+            box->button(QMessageBox::Yes)->click();
+        else
+            box->button(QMessageBox::Cancel)->click();
+        QVERIFY(!box->isVisible());
+        QCOMPARE(int(AnswerOf(box->result())), answer);
+    }
+
     void messageAndErrorBoxesHaveOneOkButton()
     {
         for (auto& box : {CreateMessageBox(nullptr, "Файл с ответами успешно сохранен"),
@@ -245,6 +299,13 @@ private slots:
         QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
         QCOMPARE(dialog->nameFilters(), QStringList({"Ответы аттестуемого (*.xml)", "Все файлы (*)"}));
         QVERIFY(dialog->selectedFiles().value(0).endsWith("МОУСОШ5. Иванов Иван Иванович.xml"));
+        // In the folder it is given, with the name preset there.
+        QTemporaryDir documents;
+        auto inDocuments = CreateSaveDialog(nullptr, "МОУСОШ5. Иванов Иван Иванович.xml",
+                                            "Ответы аттестуемого|*.xml|Все файлы|*.*", documents.path());
+        QCOMPARE(inDocuments->directory().absolutePath(), QDir(documents.path()).absolutePath());
+        QCOMPARE(inDocuments->selectedFiles().value(0),
+                 QDir(documents.path()).absoluteFilePath("МОУСОШ5. Иванов Иван Иванович.xml"));
         auto open = CreateOpenDialog(nullptr, "Ответы аттестуемого|*.xml|Все файлы|*.*");
         QCOMPARE(open->fileMode(), QFileDialog::ExistingFile);
     }

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QtTest>
@@ -92,6 +93,13 @@ class SingleInstanceTest : public QObject
     Q_OBJECT
 
 private slots:
+    // What a case left at the lock's place would stop the next.
+    void cleanup()
+    {
+        if (QFileInfo(SingleInstance::LockPath()).isDir())
+            QDir(SingleInstance::LockPath()).removeRecursively();
+    }
+
     // Two real copies of the program, as a user who double-clicks twice
     // starts them.
     void aSecondStartRaisesTheRunningCopyAndTouchesNothing()
@@ -143,6 +151,36 @@ private slots:
         SingleInstance guard([] { return QStringLiteral("AboutForm"); }, 0);
         QVERIFY(!GoesOnAsTheOnlyCopy(guard));
         QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Message), QStringList({"Программа уже запущена."}));
+    }
+
+    // A first copy that takes the connection but never answers (hung, or
+    // busy beyond the patience) is named the same way.
+    void aCopyThatConnectsButNeverAnswersIsNamed()
+    {
+        InstanceLock::TLock held;
+        QCOMPARE(held.Take(lockPath()), InstanceLock::TResult::Taken);
+        QLocalServer silent;
+        QLocalServer::removeServer(SingleInstance::ServerName());
+        QVERIFY(silent.listen(SingleInstance::ServerName()));
+        ScriptedDialogs dialogs;
+        SingleInstance guard([] { return QStringLiteral("AboutForm"); }, 0);
+        QVERIFY(!GoesOnAsTheOnlyCopy(guard));
+        QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Message), QStringList({"Программа уже запущена."}));
+    }
+
+    // A folder where the lock file belongs (made by hand, or by another
+    // program) can never be locked by any copy: it guards nothing, and the
+    // program starts.
+    void aFolderAtTheLockPathDoesNotStopTheStart()
+    {
+        // The lock file an earlier copy left goes first; no copy runs.
+        QFile::remove(SingleInstance::LockPath());
+        QVERIFY(QDir().mkpath(SingleInstance::LockPath() + QStringLiteral("/inside")));
+        ScriptedDialogs dialogs;
+        SingleInstance guard([] { return QString(); }, 0);
+        QVERIFY(GoesOnAsTheOnlyCopy(guard));
+        QVERIFY(dialogs.shown().isEmpty());
+        QVERIFY(QFileInfo(SingleInstance::LockPath() + QStringLiteral("/inside")).isDir());
     }
 
     void theFirstCopyGoesOnSilently()

@@ -157,29 +157,82 @@ private slots:
                  QString("Начать тестирование"));
     }
 
+    // A key held on the splash a little longer than the repeat delay goes
+    // on repeating into the window that has the focus next: Space into
+    // «Фамилия», with the letter-check message. The key that hands over
+    // never reaches a field, and the next key does.
+    void theKeyThatHandsOverReachesNoField_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        // Whether the repeats come marked as such; a program busy with the
+        // hand-over may see a repeat's release and press apart and take
+        // them for a real release and a new press.
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("Space") << int(Qt::Key_Space) << " " << true;
+        QTest::newRow("Space, repeats taken for new presses") << int(Qt::Key_Space) << " " << false;
+        QTest::newRow("a letter") << int(Qt::Key_Z) << "я" << true;
+        QTest::newRow("Shift") << int(Qt::Key_Shift) << "" << true;
+    }
+    void theKeyThatHandsOverReachesNoField()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, marked);
+        const auto send = [](QWidget* to, QEvent::Type type, int code, const QString& typed, bool repeat) {
+            QKeyEvent event(type, code, Qt::NoModifier, typed, repeat);
+            QApplication::sendEvent(to, &event);
+        };
+        send(&windows->AboutForm(), QEvent::KeyPress, key, text, false);
+        QVERIFY(windows->MainForm().isVisible());
+        auto* last = find<QLineEdit>(windows->MainForm(), "LastNameEdit");
+        QVERIFY(last->hasFocus() || QApplication::focusWidget() == nullptr);
+        // The system's repeats while the key is held, then its release, all
+        // at the field that now has the focus.
+        for (int i = 0; i < 3; ++i) {
+            send(last, QEvent::KeyRelease, key, text, marked);
+            send(last, QEvent::ShortcutOverride, key, text, marked);
+            send(last, QEvent::KeyPress, key, text, marked);
+        }
+        send(last, QEvent::KeyRelease, key, text, false);
+        QCOMPARE(last->text(), QString());
+        QVERIFY(dialogs->shown().isEmpty());
+
+        type(last, "Ян");
+        QCOMPARE(last->text(), QString("Ян"));
+    }
+
     void resumeIsOfferedWhileNoWindowIsVisible_data()
     {
-        QTest::addColumn<bool>("accept");
-        QTest::newRow("Yes") << true;
-        QTest::newRow("No") << false;
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Yes") << "yes";
+        QTest::newRow("No") << "no";
+        // Escape, Alt+F4 or the close box: the testing stays for the next
+        // start, and the main window opens empty.
+        QTest::newRow("closed") << "closed";
     }
 
     void resumeIsOfferedWhileNoWindowIsVisible()
     {
-        QFETCH(bool, accept);
+        QFETCH(QString, answer);
+        const bool accept = answer == "yes";
         writeAutoSave({personElement("Смирнова", "Ольга", "Игоревна")});
         if (accept)
             dialogs->answerYes();
-        else
+        else if (answer == "no")
             dialogs->answerNo();
+        else
+            dialogs->answerCancel();
 
         handOver();
         QCOMPARE(dialogs->texts(), QStringList({ResumeQuestion}));
+        QVERIFY(dialogs->shown().front().informative.startsWith("Аттестуемый: Смирнова Ольга Игоревна\r"));
         QVERIFY2(visibleWhileAsked.isEmpty(), qPrintable(visibleWhileAsked.join(", ")));
         QVERIFY(!windows->AboutForm().isVisible());
         QVERIFY(windows->MainForm().isVisible());
-        // Taken, the testing keeps its file until the next auto-save.
-        QCOMPARE(QFile::exists(autoSavePath()), accept);
+        // Taken, the testing keeps its file until the next auto-save; so
+        // does a question closed without an answer.
+        QCOMPARE(QFile::exists(autoSavePath()), answer != "no");
 
         TMainForm& mainForm = windows->MainForm();
         QCOMPARE(find<QLineEdit>(mainForm, "LastNameEdit")->text(), accept ? QString("Смирнова") : QString());

@@ -38,6 +38,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString lettersOnly = QStringLiteral("Вводите фамилию, имя и отчество только русскими буквами!");
@@ -49,6 +51,8 @@ const QString changeQuestion =
     QStringLiteral("При смене должности теряются все введенные ответы. Выбрать другую должность?");
 const QString closeQuestion =
     QStringLiteral("Сохранить ваши персональные данные и ответы перед закрытием программы?");
+const QString saveBeforeLoading =
+    QStringLiteral("Сохранить ваши персональные данные и ответы перед загрузкой другого файла?");
 const QString resetQuestion = QStringLiteral("Вы уверены что хотите сбросить все введенные ответы и "
                                              "персональные данные и начать тестирование заново?");
 const QString startCaption = QStringLiteral("Начать тестирование");
@@ -69,6 +73,16 @@ QString desktop()
 QString answerFolder()
 {
     return desktop() + QStringLiteral("/Evaluation");
+}
+
+// Where the save dialog opens: the documents folder the system names, made
+// for the test, or the home folder.
+QString documents()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || QDir::isRelativePath(folder) || !QDir().mkpath(folder))
+        return QDir::homePath();
+    return folder;
 }
 
 QString autoSavePath()
@@ -235,6 +249,8 @@ struct Window
 
 } // namespace
 
+Q_DECLARE_METATYPE(IDialogs::TAnswer)
+
 class TestMainForm : public QObject
 {
     Q_OBJECT
@@ -263,14 +279,21 @@ private slots:
     void closingWithRequiredFieldEmpty_data();
     void closingWithRequiredFieldEmpty();
     void successfulSave();
+    void answerFolderForTheOwnerAlone_data();
+    void answerFolderForTheOwnerAlone();
+    void sameNameSecondPerson_data();
+    void sameNameSecondPerson();
     void saveWithUnansweredItem();
     void answerFolderNotWritable_data();
     void answerFolderNotWritable();
+    void desktopMissing_data();
     void desktopMissing();
     void resume_data();
     void resume();
     void load_data();
     void load();
+    void loadOverUnsavedAnswers_data();
+    void loadOverUnsavedAnswers();
     void loadedNames_data();
     void loadedNames();
     void loadedOrganizationShowsItsStart();
@@ -314,6 +337,7 @@ void TestMainForm::init()
     QDir(desktop()).removeRecursively();
     QFile::remove(autoSavePath());
     QFile::remove(userDirsFile());
+    documents();
 }
 
 void TestMainForm::cleanupTestCase()
@@ -846,10 +870,14 @@ void TestMainForm::closingKeptWithoutDesktop()
     if (!RemoveDesktopFolder())
         QSKIP("This system names a desktop folder even with an empty desktop entry");
 
+    // The save dialog is offered all the same; cancelling it keeps the
+    // window.
     w.dialogs.answerYes();
+    w.dialogs.cancelFileDialog();
     QCOMPARE(w.closeInEventLoop(), keptRunning);
-    QCOMPARE(w.dialogs.texts(),
-             (QStringList{closeQuestion, QStringLiteral("SHGetPathFromIDList failed : invalid pidl")}));
+    QCOMPARE(
+        w.dialogs.texts(),
+        (QStringList{closeQuestion, QStringLiteral("SHGetPathFromIDList failed : invalid pidl"), filter}));
     QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::Error).size(), 1);
     QVERIFY(w.form.isVisible());
     QVERIFY(w.inContinueMode());
@@ -969,6 +997,129 @@ void TestMainForm::successfulSave()
     QCOMPARE(readFile(path), second);
 }
 
+void TestMainForm::answerFolderForTheOwnerAlone_data()
+{
+    QTest::addColumn<int>("made"); // the mode of a folder the user made; 0: none there
+    QTest::addColumn<int>("mode");
+    QTest::newRow("made by the program") << 0 << 0700;
+    QTest::newRow("made by the user, open to others") << 0755 << 0755;
+    QTest::newRow("made by the user, for a group") << 0770 << 0770;
+}
+
+// Other accounts must not list the answer folder: its file names name
+// everyone who took the test. A folder the user made stays as it is.
+void TestMainForm::answerFolderForTheOwnerAlone()
+{
+    QFETCH(int, made);
+    QFETCH(int, mode);
+    if (made) {
+        QVERIFY(QDir().mkpath(answerFolder()));
+        QVERIFY(::chmod(QFile::encodeName(answerFolder()).constData(), mode_t(made)) == 0);
+    }
+    Window w;
+    w.fillValid();
+    w.start();
+    w.form.ShowMainWindow();
+    QTest::mouseClick(w.button("SaveButton"), Qt::LeftButton);
+    QCOMPARE(w.dialogs.texts(), QStringList{saved});
+    struct stat status
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(answerFolder()).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 07777), mode);
+}
+
+void TestMainForm::sameNameSecondPerson_data()
+{
+    QTest::addColumn<QString>("organization");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QByteArray>("earlier"); // the file found under the name; empty: the first teacher's
+    QTest::addColumn<bool>("replaces");
+
+    QTest::newRow("the same person again: replaced")
+        << QStringLiteral("Школа № 1") << QStringLiteral("11") << 1 << 0 << QByteArray() << true;
+    QTest::newRow("another school of one cleaned name: kept")
+        << QStringLiteral("Школа №1") << QStringLiteral("22") << 1 << 0 << QByteArray() << false;
+    QTest::newRow("the same school without a code: kept")
+        << QStringLiteral("Школа № 1") << QString() << 1 << 0 << QByteArray() << false;
+    QTest::newRow("another category: kept")
+        << QStringLiteral("Школа № 1") << QStringLiteral("11") << 2 << 0 << QByteArray() << false;
+    QTest::newRow("another position: kept")
+        << QStringLiteral("Школа № 1") << QStringLiteral("11") << 1 << 1 << QByteArray() << false;
+    QTest::newRow("a file that cannot be read: kept") << QStringLiteral("Школа № 1") << QStringLiteral("11")
+                                                      << 1 << 0 << QByteArray("<persons><person>") << false;
+}
+
+// Two teachers of one name whose schools clean to one file name: the second
+// save never takes the first one's file; it goes under the next free name,
+// and the message says so. The same person saving again replaces the file.
+void TestMainForm::sameNameSecondPerson()
+{
+    QFETCH(QString, organization);
+    QFETCH(QString, code);
+    QFETCH(int, category);
+    QFETCH(int, position);
+    QFETCH(QByteArray, earlier);
+    QFETCH(bool, replaces);
+
+    const QString usual = answerFolder() + QStringLiteral("/Школа1. Иванова Мария Ивановна.xml");
+    const QString copy = answerFolder() + QStringLiteral("/Школа1. Иванова Мария Ивановна (2).xml");
+    Window w;
+    const auto saveAs = [&w](const QString& school, const QString& schoolCode, int categoryIndex,
+                             int positionIndex, const QString& firstAnswer = QStringLiteral("1")) {
+        w.fill(QStringLiteral("Иванова"), QStringLiteral("Мария"), QStringLiteral("Ивановна"), school,
+               schoolCode);
+        pick(w.combo("PositionComboBox"), positionIndex);
+        pick(w.combo("CategoryComboBox"), categoryIndex);
+        w.start();
+        w.form.ShowMainWindow();
+        w.answerEverything();
+        w.form.CurrentPerson()->Artifacts.front()->Answers[0] = firstAnswer;
+        QByteArray contents = AnswerFile::Contents({QStringLiteral("Мария"), QStringLiteral("Иванова"),
+                                                    QStringLiteral("Ивановна"), school, schoolCode,
+                                                    w.combo("CategoryComboBox")->currentText()},
+                                                   *w.form.CurrentPerson());
+        QTest::mouseClick(w.button("SaveButton"), Qt::LeftButton);
+        return contents;
+    };
+    if (earlier.isEmpty()) {
+        saveAs(QStringLiteral("Школа № 1"), QStringLiteral("11"), 1, 0);
+        QCOMPARE(w.dialogs.texts(), QStringList{saved});
+        earlier = readFile(usual);
+    } else {
+        QVERIFY(QDir().mkpath(answerFolder()));
+        writeFile(usual, earlier);
+    }
+    w.dialogs.clear();
+
+    const QByteArray second = saveAs(organization, code, category, position);
+    QVERIFY(w.inStartMode());
+    if (replaces) {
+        QCOMPARE(w.dialogs.texts(), QStringList{saved});
+        QCOMPARE(readFile(usual), second);
+        QVERIFY(!QFile::exists(copy));
+        return;
+    }
+    const QString movedLine = QStringLiteral("\rВ папке уже есть файл \"Школа1. Иванова Мария Ивановна.xml\" "
+                                             "с ответами другого аттестуемого, поэтому ответы сохранены в "
+                                             "файл \"Школа1. Иванова Мария Ивановна (2).xml\".");
+    QCOMPARE(w.dialogs.texts(), QStringList{saved + movedLine});
+    QCOMPARE(readFile(usual), earlier);
+    QCOMPARE(readFile(copy), second);
+
+    // The second teacher saving again replaces their own file, and the
+    // first one's still stays.
+    w.dialogs.clear();
+    const QByteArray third = saveAs(organization, code, category, position, QStringLiteral("2"));
+    QVERIFY(third != second);
+    QCOMPARE(w.dialogs.texts(), QStringList{saved + movedLine});
+    QCOMPARE(readFile(usual), earlier);
+    QCOMPARE(readFile(copy), third);
+    QCOMPARE(QDir(answerFolder()).entryList(QDir::Files).size(), 2);
+}
+
 void TestMainForm::saveWithUnansweredItem()
 {
     Window w;
@@ -1024,9 +1175,16 @@ void TestMainForm::answerFolderNotWritable()
     QTest::mouseClick(w.button("SaveButton"), Qt::LeftButton);
 
     QCOMPARE(w.dialogs.savePresets, QStringList{QStringLiteral("МОУСОШ5. Иванов Иван Иванович.xml")});
+    // In the user's documents, or home where there are none; never the
+    // working folder.
+    QCOMPARE(w.dialogs.saveStartFolders, QStringList{documents()});
     QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::SaveFile), QStringList{filter});
-    QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::Message),
-             message.isEmpty() ? QStringList() : QStringList{message == saved ? saved : message + path});
+    // The folder that could not be made is named, with the cause.
+    QStringList messages{QStringLiteral("Не удалось создать папку \"") + answerFolder() +
+                         QStringLiteral("\": на этом месте уже есть файл с таким именем")};
+    if (!message.isEmpty())
+        messages << (message == saved ? saved : message + path);
+    QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::Message), messages);
     QCOMPARE(readFile(answerFolder()), QByteArray("not a folder"));
     if (writes) {
         QVERIFY(readFile(path).startsWith("<persons>"));
@@ -1034,7 +1192,7 @@ void TestMainForm::answerFolderNotWritable()
         QVERIFY(!QFile::exists(autoSavePath()));
         return;
     }
-    QVERIFY(!path.isEmpty() || w.dialogs.texts().size() == 1);
+    QVERIFY(!path.isEmpty() || w.dialogs.texts().size() == 2);
     if (!path.isEmpty())
         QVERIFY(!QFile::exists(path));
     QVERIFY(w.inContinueMode());
@@ -1042,8 +1200,18 @@ void TestMainForm::answerFolderNotWritable()
     QCOMPARE(readFile(autoSavePath()), QByteArray("earlier state"));
 }
 
+void TestMainForm::desktopMissing_data()
+{
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("save dialog cancelled") << false;
+    QTest::newRow("file chosen in the documents") << true;
+}
+
+// With an empty desktop entry there is no answer folder, and the save
+// dialog is offered instead of a dead end.
 void TestMainForm::desktopMissing()
 {
+    QFETCH(bool, choose);
     if (!RemoveDesktopFolder())
         QSKIP("This system names a desktop folder even with an empty desktop entry");
     writeFile(autoSavePath(), "earlier state");
@@ -1052,37 +1220,63 @@ void TestMainForm::desktopMissing()
     w.fillValid();
     w.start();
     w.form.ShowMainWindow();
+    const QString chosen = documents() + QStringLiteral("/МОУСОШ5. Иванов Иван Иванович.xml");
+    if (choose)
+        w.dialogs.chooseFile(chosen);
+    else
+        w.dialogs.cancelFileDialog();
+    const QByteArray contents = AnswerFile::Contents(
+        {QStringLiteral("Иван"), QStringLiteral("Иванов"), QStringLiteral("Иванович"),
+         QStringLiteral("МОУ СОШ № 5"), QStringLiteral("12"), w.combo("CategoryComboBox")->currentText()},
+        *w.form.CurrentPerson());
     QTest::mouseClick(w.button("SaveButton"), Qt::LeftButton);
     QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::Error),
              QStringList{QStringLiteral("SHGetPathFromIDList failed : invalid pidl")});
-    QCOMPARE(w.dialogs.texts().size(), 1);
+    QCOMPARE(w.dialogs.savePresets, QStringList{QFileInfo(chosen).fileName()});
+    QCOMPARE(w.dialogs.saveStartFolders, QStringList{documents()});
+    QVERIFY(!QDir(answerFolder()).exists());
+    if (choose) {
+        QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::Message), QStringList{saved});
+        QCOMPARE(readFile(chosen), contents);
+        QVERIFY(w.inStartMode());
+        QVERIFY(!QFile::exists(autoSavePath()));
+        return;
+    }
+    QCOMPARE(w.dialogs.texts().size(), 2);
     QVERIFY(w.inContinueMode());
     QCOMPARE(readFile(autoSavePath()), QByteArray("earlier state"));
-    QVERIFY(!QDir(answerFolder()).exists());
 }
 
 void TestMainForm::resume_data()
 {
     QTest::addColumn<QString>("autoSave");
-    QTest::addColumn<bool>("accept");
+    QTest::addColumn<IDialogs::TAnswer>("answer");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("resumed");
+    QTest::addColumn<bool>("kept");
 
-    QTest::newRow("accepted") << QStringLiteral("whole") << true << QString() << true;
-    QTest::newRow("declined") << QStringLiteral("whole") << false << QString() << false;
-    QTest::newRow("cut short") << QStringLiteral("cut") << true
+    using TAnswer = IDialogs::TAnswer;
+    QTest::newRow("accepted") << QStringLiteral("whole") << TAnswer::Yes << QString() << true << true;
+    QTest::newRow("declined") << QStringLiteral("whole") << TAnswer::No << QString() << false << false;
+    // Escape, Alt+F4 or the close box: nothing decided, the testing kept
+    // for the next start.
+    QTest::newRow("closed") << QStringLiteral("whole") << TAnswer::Cancel << QString() << false << true;
+    QTest::newRow("cut short") << QStringLiteral("cut") << TAnswer::Yes
                                << QStringLiteral(
                                       "Неправильный формат файла данных: файл не соответствует стандарту XML")
-                               << false;
-    QTest::newRow("no auto-save file") << QString() << false << QString() << false;
+                               << false << false;
+    QTest::newRow("cut short, closed")
+        << QStringLiteral("cut") << TAnswer::Cancel << QString() << false << true;
+    QTest::newRow("no auto-save file") << QString() << TAnswer::No << QString() << false << false;
 }
 
 void TestMainForm::resume()
 {
     QFETCH(QString, autoSave);
-    QFETCH(bool, accept);
+    QFETCH(IDialogs::TAnswer, answer);
     QFETCH(QString, message);
     QFETCH(bool, resumed);
+    QFETCH(bool, kept);
 
     if (!autoSave.isEmpty()) {
         // The previous run: a testing under way and its auto-save tick.
@@ -1099,28 +1293,56 @@ void TestMainForm::resume()
         }
     }
 
+    const QByteArray autoSaved = readFile(autoSavePath());
+    // Whose testing it is and when it was last saved.
+    QString details;
+    if (autoSave == QStringLiteral("whole"))
+        details = QStringLiteral("Аттестуемый: Иванов Иван Иванович\r");
+    details += QStringLiteral("Последнее сохранение: ") +
+               QFileInfo(autoSavePath()).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+
     ScriptedDialogs dialogs;
     FakeTestingWindow testing;
     FakePersonChoice choice;
     TMainForm form;
     form.AttachWindows(&testing, &choice);
     if (!autoSave.isEmpty()) {
-        if (accept)
+        switch (answer) {
+        case IDialogs::TAnswer::Yes:
             dialogs.answerYes();
-        else
+            break;
+        case IDialogs::TAnswer::No:
             dialogs.answerNo();
+            break;
+        case IDialogs::TAnswer::Cancel:
+            dialogs.answerCancel();
+            break;
+        }
     }
     form.OfferResume();
 
     QStringList expected;
-    if (!autoSave.isEmpty())
+    if (!autoSave.isEmpty()) {
         expected << resumeQuestion;
+        QCOMPARE(dialogs.shown().front().informative, details);
+        QCOMPARE(dialogs.askedChoices, QList<IDialogs::TChoices>{IDialogs::TChoices::YesNo});
+    }
     if (!message.isEmpty())
         expected << message;
     QCOMPARE(dialogs.texts(), expected);
     // A resumed testing keeps its file until the next auto-save or the
-    // final save; a declined or refused one is gone.
-    QCOMPARE(QFile::exists(autoSavePath()), resumed);
+    // final save, as does a question closed without an answer; a declined
+    // or refused one is gone.
+    QCOMPARE(readFile(autoSavePath()), kept ? autoSaved : QByteArray("<missing>"));
+    if (kept && !resumed) {
+        // Asked again at the next start.
+        ScriptedDialogs next;
+        TMainForm again;
+        next.answerCancel();
+        again.OfferResume();
+        QCOMPARE(next.texts(), QStringList{resumeQuestion});
+        QCOMPARE(readFile(autoSavePath()), autoSaved);
+    }
 
     auto* last = form.findChild<QLineEdit*>(QStringLiteral("LastNameEdit"));
     auto* start = form.findChild<QPushButton*>(QStringLiteral("StartButton"));
@@ -1192,18 +1414,22 @@ void TestMainForm::load()
     } else {
         writeFile(path, contents);
         w.dialogs.chooseFile(path);
+        // Not saved first (loadOverUnsavedAnswers asks the rest).
+        w.dialogs.answerNo();
     }
     QTest::mouseClick(w.button("LoadButton"), Qt::LeftButton);
 
     QStringList expected{filter};
+    if (!contents.isEmpty())
+        expected << saveBeforeLoading;
     if (!message.isEmpty())
         expected << message;
     QCOMPARE(w.dialogs.texts(), expected);
     QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::OpenFile), QStringList{filter});
 
     if (persons == 1) {
-        // Replaced without a question; the program's own selection of the
-        // position is no change of position.
+        // Replaced; the program's own selection of the position is no
+        // change of position.
         TPerson* loaded = w.form.CurrentPerson();
         QVERIFY(loaded && loaded != underWay);
         QCOMPARE(w.testing.builds, (QList<TPerson*>{underWay, loaded}));
@@ -1231,7 +1457,7 @@ void TestMainForm::load()
         QCOMPARE(w.choice.candidates[0]->LastName, QStringLiteral("Петров"));
         QCOMPARE(w.choice.candidates[1]->LastName, QStringLiteral("Сидоров"));
         // The dialog hands the chosen one over; the testing under way is
-        // replaced without a question.
+        // replaced.
         std::unique_ptr<TPerson> chosen = std::move(w.choice.candidates[1]);
         TPerson* chosenPerson = chosen.get();
         w.form.ShowPerson(std::move(chosen));
@@ -1239,6 +1465,95 @@ void TestMainForm::load()
         QCOMPARE(w.edit("LastNameEdit")->text(), QStringLiteral("Сидоров"));
         QCOMPARE(w.combo("PositionComboBox")->currentIndex(), 0);
         QCOMPARE(w.testing.builds.last(), chosenPerson);
+    }
+}
+
+void TestMainForm::loadOverUnsavedAnswers_data()
+{
+    QTest::addColumn<bool>("underWay");
+    QTest::addColumn<IDialogs::TAnswer>("answer");
+    QTest::addColumn<bool>("saveMade"); // the save that Да starts goes through
+    QTest::addColumn<bool>("loaded");
+
+    using TAnswer = IDialogs::TAnswer;
+    QTest::newRow("Да: saved, then loaded") << true << TAnswer::Yes << true << true;
+    QTest::newRow("Да, the save not made: nothing loaded") << true << TAnswer::Yes << false << false;
+    QTest::newRow("Нет: loaded without saving") << true << TAnswer::No << false << true;
+    QTest::newRow("Отмена or closed: nothing happens") << true << TAnswer::Cancel << false << false;
+    QTest::newRow("no testing under way: no question") << false << TAnswer::No << false << true;
+}
+
+// "Загрузить" while a testing is under way: its answers are offered to be
+// saved first, since after the load and the next auto-save no copy of them
+// would be left.
+void TestMainForm::loadOverUnsavedAnswers()
+{
+    QFETCH(bool, underWay);
+    QFETCH(IDialogs::TAnswer, answer);
+    QFETCH(bool, saveMade);
+    QFETCH(bool, loaded);
+
+    const QString path = QDir::homePath() + QStringLiteral("/answers.xml");
+    writeFile(path, "<persons>" +
+                        personXml(QStringLiteral("Петров"), QStringLiteral("Петр"),
+                                  QStringLiteral("Петрович"), QStringLiteral("Лицей"), directorName) +
+                        "</persons>");
+    writeFile(autoSavePath(), "earlier state");
+    const QString answerFile = answerFolder() + QStringLiteral("/МОУСОШ5. Иванов Иван Иванович.xml");
+    if (answer == IDialogs::TAnswer::Yes && !saveMade) {
+        // The answer folder cannot be made, and the save dialog is cancelled.
+        QVERIFY(QDir().mkpath(desktop()));
+        writeFile(answerFolder(), "not a folder");
+    }
+
+    Window w;
+    w.fillValid();
+    if (underWay) {
+        w.start();
+        w.form.ShowMainWindow();
+    }
+    TPerson* person = w.form.CurrentPerson();
+    QByteArray contents;
+    if (person)
+        contents = AnswerFile::Contents({QStringLiteral("Иван"), QStringLiteral("Иванов"),
+                                         QStringLiteral("Иванович"), QStringLiteral("МОУ СОШ № 5"),
+                                         QStringLiteral("12"), w.combo("CategoryComboBox")->currentText()},
+                                        *person);
+    w.dialogs.chooseFile(path);
+    if (underWay) {
+        switch (answer) {
+        case IDialogs::TAnswer::Yes:
+            w.dialogs.answerYes();
+            if (!saveMade)
+                w.dialogs.cancelFileDialog();
+            break;
+        case IDialogs::TAnswer::No:
+            w.dialogs.answerNo();
+            break;
+        case IDialogs::TAnswer::Cancel:
+            w.dialogs.answerCancel();
+            break;
+        }
+    }
+    QTest::mouseClick(w.button("LoadButton"), Qt::LeftButton);
+
+    QVERIFY(w.dialogs.allAnswersUsed());
+    const QStringList questions = w.dialogs.texts(ScriptedDialogs::Kind::Question);
+    QCOMPARE(questions, underWay ? QStringList{saveBeforeLoading} : QStringList());
+    if (underWay)
+        QCOMPARE(w.dialogs.askedChoices, QList<IDialogs::TChoices>{IDialogs::TChoices::YesNoCancel});
+    QCOMPARE(readFile(answerFile), saveMade ? contents : QByteArray("<missing>"));
+    QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::Message).contains(saved), saveMade);
+    if (loaded) {
+        // (The new person may take the freed place of the one saved.)
+        QVERIFY(w.form.CurrentPerson());
+        QCOMPARE(w.form.CurrentPerson()->LastName, QStringLiteral("Петров"));
+        QCOMPARE(w.edit("LastNameEdit")->text(), QStringLiteral("Петров"));
+    } else {
+        QCOMPARE(w.form.CurrentPerson(), person);
+        QCOMPARE(w.edit("LastNameEdit")->text(), QStringLiteral("Иванов"));
+        QVERIFY(w.inContinueMode());
+        QCOMPARE(readFile(autoSavePath()), QByteArray("earlier state"));
     }
 }
 
@@ -1307,6 +1622,7 @@ void TestMainForm::loadedNames()
     writeFile(path, "<persons>" + personXml(last, first, patronymic, QStringLiteral("Школа"), teacherName) +
                         "</persons>");
     w.dialogs.chooseFile(path);
+    w.dialogs.answerNo(); // not saved first
     QTest::mouseClick(w.button("LoadButton"), Qt::LeftButton);
 
     QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::Message),
@@ -1740,12 +2056,21 @@ void TestMainForm::formResize()
 
     w.form.showNormal();
     QVERIFY(!(w.form.windowState() & Qt::WindowMaximized));
-    QCOMPARE(w.form.minimumSize(), w.form.maximumSize());
+    // One size, and still free to grow: a window manager offers to
+    // maximise only a window whose maximum is above its minimum
+    // (tests/look/restored-window.sh checks that under openbox).
+    QCOMPARE(w.form.minimumSize(), w.form.size());
+    QCOMPARE(w.form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QVERIFY(w.form.width() <= w.form.screen()->availableGeometry().width());
+    const QSize restored = w.form.size();
     if (w.form.screen()->availableGeometry().width() >= 873)
-        QCOMPARE(w.form.size(), QSize(873, 329));
+        QCOMPARE(restored, QSize(873, 329));
     QCOMPARE(area->geometry(), w.form.rect());
     CheckPanelPlace(*area, *panel);
+    // A border dragged wider is undone.
+    w.form.resize(restored + QSize(120, 80));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.form.size(), restored);
 }
 
 void TestMainForm::fitsTheScreen()

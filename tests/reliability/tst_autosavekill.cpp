@@ -205,6 +205,46 @@ private slots:
               QTest::currentDataTag(), kills, intact, straysSeen, cycle, seed);
         QCOMPARE(intact, kills);
     }
+
+    // The order that makes a save durable: the new file on disk, then put
+    // in the place of the old one, then the folder entry on disk. Put in
+    // place before it is on disk, a power cut could leave an empty file
+    // under the name; the folder not flushed, the old file could come back.
+    void writeFlushesRenamesThenFlushesTheFolder()
+    {
+        QTemporaryDir root;
+        QTemporaryDir logs;
+        const QString folder = QDir(root.path()).canonicalPath();
+        const QString path = folder + QStringLiteral("/Evaluation.tmp");
+        const QString prefix = folder + u'/' + TemporaryNamePrefix(path);
+        for (const char* kind : {"a new file", "a file replaced"}) {
+            const QString log = logs.filePath(QString::fromLatin1(kind));
+            QProcess writer;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("LD_PRELOAD", SYNC_ORDER_LOG);
+            environment.insert("SYNC_ORDER_LOG", log);
+            environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
+                                                   QStringLiteral(":verify_asan_link_order=0"));
+            writer.setProcessEnvironment(environment);
+            writer.start(WriterPath, {path, QStringLiteral("3"), QStringLiteral("once")});
+            QVERIFY(writer.waitForFinished(20000));
+            QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
+
+            QStringList steps;
+            for (const QString& line : QString::fromUtf8(FileBytes(log)).split(u'\n', Qt::SkipEmptyParts)) {
+                if (line.contains(folder))
+                    steps << line;
+            }
+            QCOMPARE(steps.size(), 3);
+            const QString temporary = steps[0].mid(QStringLiteral("fsync ").size());
+            QVERIFY2(steps[0].startsWith(QStringLiteral("fsync ") + prefix) &&
+                         temporary.size() == prefix.size() + 6,
+                     qPrintable(kind + QStringLiteral(": ") + steps.join(QStringLiteral(" | "))));
+            QCOMPARE(steps[1], QStringLiteral("rename ") + temporary + u' ' + path);
+            QCOMPARE(steps[2], QStringLiteral("fsync ") + folder);
+            QCOMPARE(Entries(folder), QStringList{QStringLiteral("Evaluation.tmp")});
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(AutoSaveKillTest)

@@ -155,6 +155,9 @@ private slots:
         const QByteArray real = RealFile();
         QTest::newRow("number 2147483647") << WithFirstAnswer("2147483647") << WrongNumber + "\"2147483647\"";
         QTest::newRow("number 2147483648") << WithFirstAnswer("2147483648") << WrongNumber + "\"2147483648\"";
+        // 2^64 + 5: read into 64 bits without a check it would wrap to 5.
+        QTest::newRow("number 18446744073709551621")
+            << WithFirstAnswer("18446744073709551621") << WrongNumber + "\"18446744073709551621\"";
         QTest::newRow("number -2147483648")
             << WithFirstAnswer("-2147483648") << WrongNumber + "\"-2147483648\"";
         QTest::newRow("number 255, the most an answer record holds") << WithFirstAnswer("255") << QString();

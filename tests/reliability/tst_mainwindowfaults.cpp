@@ -199,13 +199,17 @@ private slots:
             QVERIFY(WriteBytes(folder, "not a folder"));
         } else {
             QVERIFY(QDir().mkpath(folder));
-            // The answers of this person saved earlier, and of another one.
-            QVERIFY(WriteBytes(path, "<persons>earlier answers</persons>"));
+            // The answers of another person.
             QVERIFY(WriteBytes(folder + QStringLiteral("/Лицей2. Петров Пётр Петрович.xml"), "<persons/>"));
         }
 
         TProgram program;
         QVERIFY(program.form.CurrentPerson());
+        // The answers of this person saved earlier, with none given yet.
+        if (fault != TFault::AnswerFolderIsAFile)
+            QVERIFY(WriteBytes(
+                path,
+                AnswerFile::Contents(program.Data(), TPerson(program.form.CurrentPerson()->Position->Name))));
         QVERIFY(program.testing.isVisible());
         program.testing.AutoSaveTimerTimer();
         program.testing.WaitForAutoSave();
@@ -216,7 +220,9 @@ private slots:
         switch (fault) {
         case TFault::FullFileSystem:
             QVERIFY(FillUp(Desktop()));
-            expected << WriteFailed + path;
+            // With the cause, in Russian.
+            expected << WriteFailed + path +
+                            QStringLiteral("\rПричина: на диске не осталось свободного места.");
             break;
         case TFault::ReadOnlyFileSystem:
             QVERIFY(mount->SetReadOnly(true));
@@ -229,7 +235,9 @@ private slots:
             break;
         case TFault::AnswerFolderIsAFile:
             program.dialogs.chooseFile(folder + u'/' + AnswerFileName);
-            expected << ChosenNotWritable + folder + u'/' + AnswerFileName;
+            expected << QStringLiteral("Не удалось создать папку \"") + folder +
+                            QStringLiteral("\": на этом месте уже есть файл с таким именем")
+                     << ChosenNotWritable + folder + u'/' + AnswerFileName;
             break;
         }
         const QMap<QString, QByteArray> before = Snapshot(Desktop());
@@ -370,6 +378,75 @@ private slots:
         QCOMPARE(read.Persons.front()->LastName, QStringLiteral("Иванов"));
     }
 
+    // The auto-save cannot be removed after a final save (its folder became
+    // read-only): the next start would offer a testing that is saved, so the
+    // user is told, after a few tries.
+    void autoSaveNotRemovedAfterTheSave()
+    {
+        QTemporaryDir root;
+        const QString shared = root.filePath("tmp");
+        QVERIFY(MakeSharedFolder(shared));
+        const TTemporaryFolderOverride temporaryFolder(shared);
+        const QString own = QDir::homePath() + QStringLiteral("/.local/share/attestation");
+        QVERIFY(QDir().mkpath(own));
+        TMountedFolder mount(own, 128 << 10);
+        if (!mount.Mounted())
+            QSKIP(qPrintable(mount.Reason()));
+        QVERIFY(QDir(Desktop()).removeRecursively());
+
+        TProgram program;
+        program.testing.AutoSaveTimerTimer();
+        program.testing.WaitForAutoSave();
+        const QString autoSave = own + QStringLiteral("/Evaluation.tmp");
+        QCOMPARE(program.form.AutoSaveFilePath(), autoSave);
+        const QByteArray autoSaved = FileBytes(autoSave);
+        QVERIFY(autoSaved.startsWith("<persons>"));
+        QVERIFY(mount.SetReadOnly(true));
+
+        QVERIFY(program.form.SaveAnswers());
+        QCOMPARE(
+            program.dialogs.texts(),
+            (QStringList{Saved, QStringLiteral("Не удалось удалить файл \"") + autoSave +
+                                    QStringLiteral("\": диск доступен только для чтения. Ваши ответы "
+                                                   "сохранены; если при следующем запуске программа "
+                                                   "предложит продолжить тестирование, ответьте «Нет».")}));
+        QVERIFY(
+            FileBytes(Desktop() + QStringLiteral("/Evaluation/") + AnswerFileName).startsWith("<persons>"));
+        QCOMPARE(FileBytes(autoSave), autoSaved);
+    }
+
+    // The program's own auto-save folder cannot be made (a file stands on
+    // its way): told once at start-up, before the resume offer, instead of
+    // every tick failing without a word on where.
+    void autoSaveFolderFailureToldAtStart()
+    {
+        QTemporaryDir root;
+        const QString shared = root.filePath("tmp");
+        QVERIFY(MakeSharedFolder(shared));
+        const TTemporaryFolderOverride temporaryFolder(shared);
+        const QString blocker = root.filePath("data");
+        QVERIFY(WriteBytes(blocker, "not a folder"));
+        struct TDataHome
+        {
+            explicit TDataHome(const QString& folder) { qputenv("XDG_DATA_HOME", QFile::encodeName(folder)); }
+            ~TDataHome()
+            {
+                if (previous.isNull())
+                    qunsetenv("XDG_DATA_HOME");
+                else
+                    qputenv("XDG_DATA_HOME", previous);
+            }
+            const QByteArray previous = qgetenv("XDG_DATA_HOME");
+        } dataHome(blocker + QStringLiteral("/share"));
+
+        TNextStart start;
+        start.form.OfferResume();
+        QCOMPARE(start.dialogs.texts(), QStringList{QStringLiteral("Не удалось создать папку \"") + blocker +
+                                                    QStringLiteral("\": на этом месте уже есть файл с таким "
+                                                                   "именем")});
+        QCOMPARE(FileBytes(blocker), QByteArray("not a folder"));
+    }
+
     // A private temporary folder in memory (a tmpfs, emptied by a reboot)
     // sends the auto-save to the user's own data folder. A tick that meets
     // that folder full shows the failure, keeps the last auto-save as it was
@@ -450,7 +527,7 @@ private slots:
         QCOMPARE(program.dialogs.texts(ScriptedDialogs::Kind::Question),
                  QStringList{QStringLiteral("Вы ответили на все вопросы!\rСохранить ваши ответы?")});
         QCOMPARE(program.dialogs.savePresets.size(), 1);
-        QCOMPARE(program.dialogs.texts().size(), 2);
+        QCOMPARE(program.dialogs.texts().size(), 3);
         QVERIFY(program.dialogs.allAnswersUsed());
         QVERIFY(!program.testing.isVisible());
         QCOMPARE(program.form.CurrentPerson()->Artifacts.front()->Answers.value(0), QStringLiteral("2"));

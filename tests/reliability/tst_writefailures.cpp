@@ -22,6 +22,7 @@ enum class TFault
     FolderVanished,
     TargetIsFolder,
     ParentIsFile,
+    NameTooLong,
     ReadOnlyFolder,
     FullFileSystem,
     FullFileSystemAutoSave,
@@ -45,16 +46,24 @@ private slots:
     void failedWriteKeepsEverything_data()
     {
         QTest::addColumn<TFault>("fault");
-        QTest::newRow("answer folder vanished after the probe") << TFault::FolderVanished;
-        QTest::newRow("target is a folder") << TFault::TargetIsFolder;
-        QTest::newRow("parent path is an answer file") << TFault::ParentIsFile;
-        QTest::newRow("read-only file system") << TFault::ReadOnlyFolder;
-        QTest::newRow("full file system") << TFault::FullFileSystem;
-        QTest::newRow("auto-save on a full file system") << TFault::FullFileSystemAutoSave;
+        // What the user is told of it, in Russian (not the system's English).
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("answer folder vanished after the probe")
+            << TFault::FolderVanished << "папка не найдена";
+        QTest::newRow("target is a folder")
+            << TFault::TargetIsFolder << "на этом месте уже есть папка с таким именем";
+        QTest::newRow("parent path is an answer file") << TFault::ParentIsFile << "папка не найдена";
+        QTest::newRow("name too long") << TFault::NameTooLong << "слишком длинный путь или имя файла";
+        QTest::newRow("read-only file system") << TFault::ReadOnlyFolder << "диск доступен только для чтения";
+        QTest::newRow("full file system")
+            << TFault::FullFileSystem << "на диске не осталось свободного места";
+        QTest::newRow("auto-save on a full file system")
+            << TFault::FullFileSystemAutoSave << "на диске не осталось свободного места";
     }
     void failedWriteKeepsEverything()
     {
         QFETCH(TFault, fault);
+        QFETCH(QString, cause);
         QTemporaryDir root;
         QVERIFY(root.isValid());
         QDir dir(root.path());
@@ -102,6 +111,9 @@ private slots:
         case TFault::ParentIsFile:
             target = earlier + "/Школа1. Сидоров Пётр Ильич.xml";
             break;
+        case TFault::NameTooLong:
+            target = dir.filePath("Desktop/Evaluation/" + QString(200, QChar(0x044F)) + ".xml");
+            break;
         case TFault::ReadOnlyFolder:
             if (!mountSmall("Desktop/Mounted", 1 << 20))
                 QSKIP(qPrintable(mount->Reason()));
@@ -133,6 +145,8 @@ private slots:
         qInfo("%s", qPrintable(result.ErrorDescription));
         QVERIFY2(result.ErrorDescription.contains(QDir::toNativeSeparators(target)),
                  qPrintable(result.ErrorDescription));
+        QCOMPARE(result.Cause, cause);
+        QVERIFY(result.ErrorDescription.endsWith(": " + cause));
         const QMap<QString, QByteArray> after = Snapshot(root.path());
         QCOMPARE(after.keys(), before.keys()); // nothing added, nothing removed
         for (auto entry = before.cbegin(); entry != before.cend(); ++entry)
@@ -149,6 +163,54 @@ private slots:
         }
         QVERIFY2(AnswerFile::Write(target, testing.Data(), testing.Person()), "the retry failed");
         QCOMPARE(FileBytes(target), AnswerFile::Contents(testing.Data(), testing.Person()));
+    }
+
+    // A user who keeps the file elsewhere and links it in its place keeps
+    // the link: the file it points to gets the new bytes, written beside
+    // that file.
+    void aLinkedFileKeepsItsLink_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("links"); // in a chain
+        QTest::addColumn<bool>("targetThere");
+        QTest::newRow("auto-save") << "Evaluation.tmp" << 1 << true;
+        QTest::newRow("answer file") << "МОУСОШ5. Иванова Мария Петровна.xml" << 1 << true;
+        QTest::newRow("two links in a chain") << "Evaluation.tmp" << 2 << true;
+        QTest::newRow("link to a file not made yet") << "Evaluation.tmp" << 1 << false;
+    }
+    void aLinkedFileKeepsItsLink()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, links);
+        QFETCH(bool, targetThere);
+        QTemporaryDir root;
+        const QDir dir(root.path());
+        QVERIFY(dir.mkpath("linked") && dir.mkpath("kept"));
+        const QString target = dir.filePath("kept/answers");
+        if (targetThere)
+            QVERIFY(WriteBytes(target, "<persons>earlier</persons>"));
+        QString pointsTo = target;
+        for (int i = links; i > 1; --i) {
+            const QString between = dir.filePath(QStringLiteral("kept/link%1").arg(i));
+            QVERIFY(QFile::link(pointsTo, between));
+            pointsTo = between;
+        }
+        const QString link = dir.filePath("linked/" + name);
+        QVERIFY(QFile::link(pointsTo, link));
+
+        TFullTesting testing;
+        testing.SetState(5);
+        QVERIFY(AnswerFile::Write(link, testing.Data(), testing.Person()));
+
+        QCOMPARE(QFileInfo(link).symLinkTarget(), pointsTo);
+        QCOMPARE(FileBytes(target), AnswerFile::Contents(testing.Data(), testing.Person()));
+        QCOMPARE(Entries(dir.filePath("linked")), QStringList{name});
+        QStringList kept{"answers"};
+        for (int i = 2; i <= links; ++i)
+            kept << QStringLiteral("link%1").arg(i);
+        kept.sort();
+        QCOMPARE(Entries(dir.filePath("kept")), kept);
+        QCOMPARE(ModeOf(target) & 0777, mode_t(0600));
     }
 
     // What a killed write left beside the file is removed by the next

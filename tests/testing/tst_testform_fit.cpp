@@ -73,9 +73,13 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!form->isMaximized());
         QCOMPARE(form->size(), QSize(999, 700));
-        // One size only: dragging a border cannot resize it.
+        // One size only: a border dragged is undone, while the maximum stays
+        // open so that the window manager still offers to maximise it.
         QCOMPARE(form->minimumSize(), QSize(999, 700));
-        QCOMPARE(form->maximumSize(), QSize(999, 700));
+        QCOMPARE(form->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        form->resize(1100, 760);
+        QCoreApplication::processEvents();
+        QCOMPARE(form->size(), QSize(999, 700));
         // Centred up to the width of the window frame, which the platform
         // may or may not count in.
         const QPoint middle = form->screen()->availableGeometry().center();

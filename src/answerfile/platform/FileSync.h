@@ -42,6 +42,14 @@ std::error_code Replace(const TNativePath& from, const TNativePath& to);
 // file system cannot do that at all, there is nothing more to do.
 std::error_code SyncFolder(const TNativePath& folder);
 
+// Makes one folder, whose parent exists; with ownerOnly readable, writable
+// and searchable by its owner alone (on Windows it takes the access rights
+// of its parent). A folder that is there already is no failure.
+std::error_code MakeFolder(const TNativePath& folder, bool ownerOnly);
+
+// Removes the file; one that is not there is no failure.
+std::error_code RemoveFile(const TNativePath& path);
+
 // Whether folder is a folder that only the current user can change: their
 // own, and writable by no one else.
 bool IsPrivateFolder(const TNativePath& folder);

@@ -65,6 +65,27 @@ std::error_code SyncFolder(const TNativePath& folder)
     return failure;
 }
 
+std::error_code MakeFolder(const TNativePath& folder, bool ownerOnly)
+{
+    if (::mkdir(folder.c_str(), ownerOnly ? 0700 : 0777) == 0)
+        return {};
+    const std::error_code failure = LastError();
+    struct stat status
+    {
+    };
+    // Also where a file of that name stands: that is no folder.
+    if (failure == std::errc::file_exists && ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+        return {};
+    return failure;
+}
+
+std::error_code RemoveFile(const TNativePath& path)
+{
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        return LastError();
+    return {};
+}
+
 bool IsPrivateFolder(const TNativePath& folder)
 {
     struct stat status

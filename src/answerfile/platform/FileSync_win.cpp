@@ -73,6 +73,31 @@ std::error_code SyncFolder(const TNativePath&)
     return {};
 }
 
+std::error_code MakeFolder(const TNativePath& folder, bool)
+{
+    // The folder takes the access rights of its parent: in the user's
+    // profile, the user's own.
+    if (::CreateDirectoryW(Extended(folder).c_str(), nullptr))
+        return {};
+    const std::error_code failure = LastError();
+    const DWORD attributes = ::GetFileAttributesW(Extended(folder).c_str());
+    // Also where a file of that name stands: that is no folder.
+    if (failure.value() == ERROR_ALREADY_EXISTS && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return {};
+    return failure;
+}
+
+std::error_code RemoveFile(const TNativePath& path)
+{
+    if (::DeleteFileW(Extended(path).c_str()))
+        return {};
+    const std::error_code failure = LastError();
+    if (failure.value() == ERROR_FILE_NOT_FOUND || failure.value() == ERROR_PATH_NOT_FOUND)
+        return {};
+    return failure;
+}
+
 bool IsPrivateFolder(const TNativePath&)
 {
     // Whether a folder is private is a matter of its access control list,

@@ -51,14 +51,16 @@ void ScriptedDialogs::clear()
     boxes.clear();
     seen = 0;
     savePresets.clear();
+    saveStartFolders.clear();
+    askedChoices.clear();
     openStartFolders.clear();
     questionAnswers.clear();
     fileAnswers.clear();
 }
 
-void ScriptedDialogs::record(Kind kind, const QString& text)
+void ScriptedDialogs::record(Kind kind, const QString& text, const QString& informative)
 {
-    boxes.append({kind, text});
+    boxes.append({kind, text, informative});
     if (whileShown)
         whileShown(boxes.last());
 }
@@ -68,14 +70,27 @@ void ScriptedDialogs::ShowMessage(const QString& text)
     record(Kind::Message, text);
 }
 
+ScriptedDialogs::TAnswer ScriptedDialogs::nextAnswer(const QString& question)
+{
+    if (questionAnswers.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("Unexpected question: ") + question), __FILE__, __LINE__);
+        return TAnswer::Cancel;
+    }
+    return questionAnswers.dequeue();
+}
+
 bool ScriptedDialogs::AskYesNo(const QString& question)
 {
     record(Kind::Question, question);
-    if (questionAnswers.isEmpty()) {
-        QTest::qFail(qPrintable(QStringLiteral("Unexpected question: ") + question), __FILE__, __LINE__);
-        return false;
-    }
-    return questionAnswers.dequeue();
+    return nextAnswer(question) == TAnswer::Yes;
+}
+
+ScriptedDialogs::TAnswer ScriptedDialogs::Ask(const QString& question, const QString& informativeText,
+                                              TChoices choices)
+{
+    record(Kind::Question, question, informativeText);
+    askedChoices << choices;
+    return nextAnswer(question);
 }
 
 void ScriptedDialogs::ShowError(const QString& text)
@@ -94,10 +109,12 @@ QString ScriptedDialogs::GetOpenFileName(const QString& filter, const QString& s
     return fileAnswers.dequeue();
 }
 
-QString ScriptedDialogs::GetSaveFileName(const QString& presetFileName, const QString& filter)
+QString ScriptedDialogs::GetSaveFileName(const QString& presetFileName, const QString& filter,
+                                         const QString& startFolder)
 {
     record(Kind::SaveFile, filter);
     savePresets << presetFileName;
+    saveStartFolders << startFolder;
     if (fileAnswers.isEmpty()) {
         QTest::qFail("Unexpected save-file dialog", __FILE__, __LINE__);
         return QString();

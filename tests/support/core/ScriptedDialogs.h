@@ -31,14 +31,19 @@ public:
     {
         Kind kind;
         QString text;
+        // The informative text of a question asked with Ask.
+        QString informative;
     };
 
     ScriptedDialogs();
     ~ScriptedDialogs() override;
 
     // Scripted answers, taken in order.
-    void answerYes() { questionAnswers.enqueue(true); }
-    void answerNo() { questionAnswers.enqueue(false); }
+    void answerYes() { questionAnswers.enqueue(TAnswer::Yes); }
+    void answerNo() { questionAnswers.enqueue(TAnswer::No); }
+    // «Отмена», or the question closed without an answer; for AskYesNo,
+    // whose box takes closing as No, that is No.
+    void answerCancel() { questionAnswers.enqueue(TAnswer::Cancel); }
     void chooseFile(const QString& path) { fileAnswers.enqueue(path); }
     void cancelFileDialog() { fileAnswers.enqueue(QString()); }
 
@@ -53,25 +58,32 @@ public:
     QStringList texts(Kind kind) const;
     // The start folders the open dialogs were opened with.
     QStringList openStartFolders;
-    // The preset file names the save dialogs were opened with.
+    // The preset file names and start folders the save dialogs were opened
+    // with.
     QStringList savePresets;
+    QStringList saveStartFolders;
+    // The choices each question asked with Ask offered, in order.
+    QList<TChoices> askedChoices;
     // True when every scripted answer was used.
     bool allAnswersUsed() const { return questionAnswers.isEmpty() && fileAnswers.isEmpty(); }
     void clear();
 
     void ShowMessage(const QString& text) override;
     bool AskYesNo(const QString& question) override;
+    TAnswer Ask(const QString& question, const QString& informativeText, TChoices choices) override;
     void ShowError(const QString& text) override;
     QString GetOpenFileName(const QString& filter, const QString& startFolder) override;
-    QString GetSaveFileName(const QString& presetFileName, const QString& filter) override;
+    QString GetSaveFileName(const QString& presetFileName, const QString& filter,
+                            const QString& startFolder) override;
 
 private:
-    void record(Kind kind, const QString& text);
+    void record(Kind kind, const QString& text, const QString& informative = QString());
+    TAnswer nextAnswer(const QString& question);
 
     QList<Shown> boxes;
     // How many of boxes the test has looked at.
     mutable qsizetype seen = 0;
-    QQueue<bool> questionAnswers;
+    QQueue<TAnswer> questionAnswers;
     QQueue<QString> fileAnswers;
     IDialogs* previous = nullptr;
 };
