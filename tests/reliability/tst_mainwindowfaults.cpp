@@ -245,6 +245,11 @@ private slots:
 
         QVERIFY(program.form.SaveAnswers());
 
+#ifdef Q_OS_WIN
+        // Windows users read their paths with backslashes.
+        for (QString& text : expected)
+            text = QDir::toNativeSeparators(text);
+#endif
         QCOMPARE(program.dialogs.texts(ScriptedDialogs::Kind::Message), expected);
         // The save dialog opens only where the answer folder cannot take the file.
         QCOMPARE(program.dialogs.savePresets,
@@ -420,6 +425,9 @@ private slots:
     // every tick failing without a word on where.
     void autoSaveFolderFailureToldAtStart()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps the auto-save in the local application data, which this case does not block");
+#endif
         QTemporaryDir root;
         const QString shared = root.filePath("tmp");
         QVERIFY(MakeSharedFolder(shared));
