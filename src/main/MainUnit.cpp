@@ -714,7 +714,8 @@ std::optional<AnswerStorage::TAnswerFilePlace> TMainForm::ChooseAnswerFilePlace(
         return notSaved();
     if (AnswerStorage::CanWriteFile(chosen))
         return AnswerStorage::TAnswerFilePlace{chosen, false};
-    ShowMessage(chosenFileNotWritableMessage + chosen);
+    // The path as the user's system writes it (backslashes on Windows).
+    ShowMessage(chosenFileNotWritableMessage + QDir::toNativeSeparators(chosen));
     return notSaved();
 }
 
