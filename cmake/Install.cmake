@@ -58,7 +58,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME attestation)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# The debug symbols go into a package of their own (attestation-dbgsym,
+# found by the program's build id); CPack strips the program as it splits
+# them off, so the files reach it unstripped.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "qualification testing of teachers")
 # The package's extended description; CPack puts the summary above it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A desktop program in Russian for the qualification testing (attestation)

@@ -10,6 +10,28 @@
 # needs Qt Gui or Qt Widgets after all, so the core it tests is shown to run
 # without them.
 set(PROGRAM_TEST_RUNNER "${CMAKE_SOURCE_DIR}/tests/run-isolated.sh")
+set(PROGRAM_TEST_TIMEOUT 120)
+# The Windows build's tests run under wine (scripts/windows.sh --test), each
+# in a wine prefix of its own, with Qt's and MinGW's DLLs on wine's path.
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+    set(ATTESTATION_WINE_DIR ${CMAKE_BINARY_DIR}/wine)
+    get_filename_component(qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
+    set(wine_path "Z:${qt_prefix}/bin")
+    foreach(runtime libstdc++-6.dll libwinpthread-1.dll)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+            OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+        get_filename_component(runtime_dir ${runtime_path} DIRECTORY)
+        get_filename_component(runtime_dir ${runtime_dir} REALPATH)
+        string(APPEND wine_path ";Z:${runtime_dir}")
+    endforeach()
+    set(ATTESTATION_WINE_PATH ${wine_path})
+    configure_file(${CMAKE_SOURCE_DIR}/tests/run-wine.sh.in ${CMAKE_BINARY_DIR}/run-wine.sh
+        @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+        WORLD_READ WORLD_EXECUTE)
+    set(PROGRAM_TEST_RUNNER "${CMAKE_BINARY_DIR}/run-wine.sh")
+    # Wine starts slower, and a test that hangs is ended by the runner first.
+    set(PROGRAM_TEST_TIMEOUT 300)
+endif()
 
 function(add_program_test name)
     cmake_parse_arguments(ARG "GUILESS" "TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
@@ -24,10 +46,15 @@ function(add_program_test name)
         TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
     add_test(NAME ${name} COMMAND ${PROGRAM_TEST_RUNNER} $<TARGET_FILE:${name}>)
     if(NOT ARG_TIMEOUT)
-        set(ARG_TIMEOUT 120)
+        set(ARG_TIMEOUT ${PROGRAM_TEST_TIMEOUT})
     endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
-    if(ARG_GUILESS)
+    if(ARG_GUILESS AND WIN32)
+        # The DLLs a Windows executable imports, as its headers name them.
+        add_test(NAME ${name}_widget_free
+            COMMAND sh -c "set -e; dlls=$(\"$1\" -p \"$2\"); ! printf '%s\n' \"$dlls\" | grep -E 'DLL Name: Qt6(Gui|Widgets)'"
+                sh ${CMAKE_OBJDUMP} $<TARGET_FILE:${name}>)
+    elseif(ARG_GUILESS)
         add_test(NAME ${name}_widget_free
             COMMAND sh -c "set -e; libs=$(ldd \"$1\"); ! printf '%s\\n' \"$libs\" | grep -E 'libQt6(Gui|Widgets)'"
                 sh $<TARGET_FILE:${name}>)

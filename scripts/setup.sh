@@ -6,6 +6,8 @@
 #                             under a real window manager, included)
 #   scripts/setup.sh shots    also what scripts/screenshots.sh draws with
 #   scripts/setup.sh bench    also what the benchmarks measure against
+#   scripts/setup.sh windows  also what scripts/windows.sh builds, packs and
+#                             tests the Windows program with
 set -eu
 
 packages="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -19,6 +21,7 @@ for group in "$@"; do
     fuzz) packages="$packages clang libclang-rt-dev" ;;
     lint) packages="$packages clang-format clang-tidy" ;;
     shots) packages="$packages imagemagick x11-xkb-utils openbox" ;;
+    windows) packages="$packages g++-mingw-w64-x86-64-posix dpkg-dev wine wine64 nsis imagemagick xvfb xauth xdotool x11-utils" ;;
     *) echo "setup.sh: unknown package group '$group'" >&2; exit 2 ;;
     esac
 done

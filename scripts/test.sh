@@ -4,6 +4,10 @@
 # and UndefinedBehaviorSanitizer, leaks included, without the benchmarks),
 # both of CMakePresets.json. Each test gets a fresh HOME and TMPDIR
 # (tests/run-isolated.sh). ATTESTATION_JOBS caps the parallel jobs.
+# Then the Windows build (scripts/windows.sh --test): its tests under wine,
+# each in a wine prefix of its own, and the installer installed, started
+# and uninstalled under wine. Qt for Windows is built once into a cache
+# outside the repository (about 30 minutes on two cores the first time).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${ATTESTATION_JOBS:-$(nproc)}
@@ -17,3 +21,6 @@ ctest --preset default --parallel "$jobs"
 echo "== sanitizer build (build-asan/)"
 "$root/scripts/build.sh" asan
 ctest --preset asan --parallel "$jobs"
+
+echo "== Windows build under wine (build-windows/)"
+"$root/scripts/windows.sh" --test

@@ -1,6 +1,7 @@
 #include "AnswerFileReader.h"
 
 #include "Categories.h"
+#include "LegacyEncodings.h"
 #include "ReaderLimits.h"
 
 #include <QBuffer>
@@ -424,7 +425,7 @@ ReadResult Parse(const QByteArray& contents)
         result.Error = TooLargeMessage;
         return result;
     }
-    return TReader(contents).Run();
+    return TReader(LegacyEncodings::DecodedForParser(contents)).Run();
 }
 
 ReadResult Read(const QString& path)

@@ -63,7 +63,11 @@ FileSync::TFailure WriteTemporary(const QString& target, const QByteArray& conte
 void RemoveLeftTemporaryFiles(const QString& target)
 {
     const QString prefix = TemporaryNamePrefix(target);
-    QDirIterator entries(QFileInfo(target).absolutePath(), {prefix + u'*'},
+    // No name filter: Qt matches one with a regular expression, whose
+    // engine keeps a thread-local stack, and with MinGW that thread-local
+    // crashed the program now and then as the auto-save's thread ended
+    // (seen under wine). The names are compared below anyway.
+    QDirIterator entries(QFileInfo(target).absolutePath(),
                          QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     while (entries.hasNext()) {
         const QString name = QFileInfo(entries.next()).fileName();

@@ -145,6 +145,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         constexpr int SizeColumn = 1;
+        constexpr int KindColumn = 2;
         constexpr int DateColumn = 3;
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
         if (files && role == Qt::DisplayRole && index.column() == DateColumn) {
@@ -155,6 +156,15 @@ public:
         if (files && role == Qt::DisplayRole && index.column() == SizeColumn &&
             !files->isDir(mapToSource(index)))
             return RussianFileSize(files->size(mapToSource(index)));
+        // The toolkit's Russian translation has no words for the kinds.
+        if (files && role == Qt::DisplayRole && index.column() == KindColumn) {
+            const QFileInfo entry = files->fileInfo(mapToSource(index));
+            if (entry.isDir())
+                return QStringLiteral("Папка");
+            if (!entry.suffix().isEmpty())
+                return QStringLiteral("Файл ") + entry.suffix().toUpper();
+            return QStringLiteral("Файл");
+        }
         return QIdentityProxyModel::data(index, role);
     }
 };

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -159,7 +160,10 @@ bool GoesOnAsTheOnlyCopy(SingleInstance& guard)
 int RunProgram(int& argc, char** argv)
 {
     // The item banks need nothing of the toolkit: they are read on a thread
-    // of their own while the toolkit connects to the display.
+    // of their own while the toolkit connects to the display. Qt takes the
+    // first thread that asks for its thread data as the main thread, so
+    // this one asks before the banks' thread can.
+    QThread::currentThread();
     std::future<QString> banks = std::async(std::launch::async, [] { return LoadItemBanks(); });
     QApplication application(argc, argv);
     InstallAccessibleRoles();

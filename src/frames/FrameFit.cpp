@@ -87,7 +87,9 @@ int Narrow(QWidget* container, int width, int margin)
         std::remove_if(parts.begin(), parts.end(), [](const QWidget* part) { return part->isWindow(); }),
         parts.end());
     std::sort(parts.begin(), parts.end(), [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
-    // Where a part grew: its bottom before, and by how much.
+    // Where a part grew: the middle of its height before, and by how much.
+    // What starts below that middle stands below it: some designs let a
+    // label's box reach a pixel into the box under it.
     QList<std::pair<int, int>> growths;
     int grown = 0;
     for (QWidget* part : std::as_const(parts)) {
@@ -95,7 +97,7 @@ int Narrow(QWidget* container, int width, int margin)
         const int bottom = top + part->height();
         int shift = 0;
         for (const auto& [above, growth] : std::as_const(growths))
-            shift += above <= top ? growth : 0;
+            shift += above < top ? growth : 0;
         part->move(part->x(), top + shift);
         if (!Wraps(part) || part->geometry().right() < width - margin)
             continue;
@@ -114,7 +116,7 @@ int Narrow(QWidget* container, int width, int margin)
                 part->setFixedHeight(part->height() + growth);
         }
         if (growth > 0) {
-            growths.append({bottom, growth});
+            growths.append({top + (bottom - top) / 2, growth});
             grown += growth;
         }
     }

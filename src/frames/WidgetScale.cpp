@@ -77,9 +77,22 @@ bool PlacesItsOwnParts(const QWidget* widget)
            qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const TRadioGroup*>(widget);
 }
 
-void Scale(QWidget* widget, qreal factor, bool root)
+// The design of the whole part, before any face changes: a control whose
+// own face names only a family takes its size from its parent, so it must
+// be read before the parent's face has grown.
+void RememberTree(QWidget* widget, bool root)
 {
     Remember(widget, root);
+    if (PlacesItsOwnParts(widget))
+        return;
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow())
+            RememberTree(child, false);
+    }
+}
+
+void Scale(QWidget* widget, qreal factor, bool root)
+{
     const QVariant face = widget->property(designFaceKey);
     if (face.isValid())
         widget->setFont(ScaledFont(face.value<QFont>(), factor));
@@ -123,5 +136,6 @@ int ScaledLength(int length, qreal factor)
 
 void ScaleWidgetTree(QWidget* root, qreal factor)
 {
+    RememberTree(root, true);
     Scale(root, factor, true);
 }

@@ -67,6 +67,8 @@ const QString causeLine = QStringLiteral("\rПричина: %1.");
 const QString usualNameTakenLine =
     QStringLiteral("\rВ папке уже есть файл \"%1\" с ответами другого аттестуемого, поэтому ответы "
                    "сохранены в файл \"%2\".");
+const QString declinedAutoSaveNotRemovedLine =
+    QStringLiteral(". При следующем запуске программа снова предложит продолжить это тестирование.");
 const QString autoSaveNotRemovedLine =
     QStringLiteral(". Ваши ответы сохранены; если при следующем запуске программа предложит продолжить "
                    "тестирование, ответьте «Нет».");
@@ -716,7 +718,8 @@ std::optional<AnswerStorage::TAnswerFilePlace> TMainForm::ChooseAnswerFilePlace(
         return notSaved();
     if (AnswerStorage::CanWriteFile(chosen))
         return AnswerStorage::TAnswerFilePlace{chosen, false};
-    ShowMessage(chosenFileNotWritableMessage + chosen);
+    // The path as the user's system writes it (backslashes on Windows).
+    ShowMessage(chosenFileNotWritableMessage + QDir::toNativeSeparators(chosen));
     return notSaved();
 }
 
@@ -854,8 +857,9 @@ void TMainForm::OfferResume()
     // answers until the next auto-save replaces it or a final save removes
     // it, so a crash or a close without saving still finds it next time. A
     // declined or refused file is not offered again.
-    if (!taken) {
-        QFile::remove(path);
-        ItemMarksFile::Remove(ItemMarksFile::PathBeside(path));
-    }
+    if (taken)
+        return;
+    if (const WriteResult removed = AnswerStorage::RemoveFile(path); !removed)
+        ShowMessage(removed.ErrorDescription + declinedAutoSaveNotRemovedLine);
+    ItemMarksFile::Remove(ItemMarksFile::PathBeside(path));
 }

@@ -906,6 +906,9 @@ void TTestForm::CreateShortcuts()
                            QKeySequence(Qt::CTRL | Qt::Key_Backtab),
                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
     connect(previousPage, &QShortcut::activated, this, [this] { TurnPage(true); });
+    // An X keyboard reports the key as two of these at once, which the
+    // toolkit calls ambiguous; no other shortcut has them.
+    connect(previousPage, &QShortcut::activatedAmbiguously, this, [this] { TurnPage(true); });
     // Alt+arrows: the next and the previous item, as in a browser's
     // history; the plain arrows stay with the option buttons.
     auto* nextItem = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this);

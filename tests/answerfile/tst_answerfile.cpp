@@ -1,18 +1,22 @@
 #include "AnswerFile.h"
+#include "LegacyEncodings.h"
 #include "PeakMemory.h"
 #include "TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -62,6 +66,12 @@ QString Summary(const std::vector<std::unique_ptr<TPerson>>& persons)
 // creating files in a folder.
 bool SetImmutable(const QString& path, bool immutable)
 {
+#ifdef Q_OS_WIN
+    // Windows has no such attribute (a read-only folder still takes files).
+    Q_UNUSED(path);
+    Q_UNUSED(immutable);
+    return false;
+#else
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
     if (descriptor < 0)
         return false;
@@ -73,6 +83,7 @@ bool SetImmutable(const QString& path, bool immutable)
     }
     ::close(descriptor);
     return done;
+#endif
 }
 
 } // namespace
@@ -319,10 +330,15 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir folder;
         QString path = fixture.startsWith('/') ? fixture : Fixture(fixture);
+#ifdef Q_OS_WIN
+        if (fixture == "fifo" || fixture.startsWith('/'))
+            QSKIP("Windows has no devices or named pipes among its files");
+#else
         if (fixture == "fifo") {
             path = folder.filePath("answers.xml");
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         }
+#endif
         const AnswerFile::ReadResult read = AnswerFile::Read(path);
         QCOMPARE(read.Error, message);
         QVERIFY(read.Persons.empty());
@@ -478,11 +494,14 @@ private slots:
         QCOMPARE(FileBytes(path), AnswerFile::Contents(data, person));
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                  QStringList{name});
+#ifndef Q_OS_WIN
+        // Windows keeps who may read a file in its access list, not in mode bits.
         struct stat status
         {
         };
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
         QCOMPARE(status.st_mode & 07777, mode_t(0600));
+#endif
     }
 
     void readAfterRefusalStillWrites()
@@ -627,6 +646,38 @@ private slots:
             QSKIP("this system cannot measure the peak memory of a process");
         QVERIFY2(growth < 10 * contents.size() + (4 << 20),
                  qPrintable(QString("%1 bytes for %2").arg(growth).arg(contents.size())));
+    }
+
+    // The reader's own tables for a Qt without those decoders (the Windows
+    // build), against the system's decoder where Qt has one (ICU on Linux);
+    // the fixtures above read through whichever the build has.
+    void legacyEncodingsMatchTheSystemDecoder_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("windows-1251") << QByteArray("windows-1251");
+        QTest::newRow("KOI8-R") << QByteArray("KOI8-R");
+    }
+    void legacyEncodingsMatchTheSystemDecoder()
+    {
+        QFETCH(QByteArray, name);
+        QByteArray bytes;
+        for (int code = 1; code < 256; ++code)
+            bytes.append(char(code));
+        const QString own = LegacyEncodings::Decode(bytes, name);
+        QCOMPARE(own.size(), bytes.size());
+        QStringDecoder system(name.constData());
+        if (!system.isValid())
+            QSKIP("this Qt has no decoder of its own to compare with");
+        const QString expected = system.decode(bytes);
+        for (int i = 0; i < bytes.size(); ++i) {
+            // Where the code page has no character, decoders differ in what
+            // they put in its place; the files hold none.
+            if (own.at(i) == QChar::ReplacementCharacter)
+                continue;
+            QVERIFY2(
+                own.at(i) == expected.at(i),
+                qPrintable(QStringLiteral("byte 0x%1").arg(quint8(bytes.at(i)), 2, 16, QLatin1Char('0'))));
+        }
     }
 };
 

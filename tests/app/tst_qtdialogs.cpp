@@ -136,6 +136,7 @@ private slots:
         QVERIFY(answers.setFileTime(QDateTime(QDate(2026, 3, 5), QTime(14, 7)),
                                     QFileDevice::FileModificationTime));
         answers.close();
+        QVERIFY(QDir(folder.path()).mkdir("Архив"));
 
         auto dialog = CreateOpenDialog(nullptr, "Ответы аттестуемого|*.xml|Все файлы|*.*", folder.path());
         QCOMPARE(dialog->directory().absolutePath(), QDir(folder.path()).absolutePath());
@@ -156,6 +157,15 @@ private slots:
         const QModelIndex date = shown->mapFromSource(file.siblingAtColumn(3));
         QCOMPARE(date.data().toString(), QString("05.03.2026 14:07"));
         QCOMPARE(shown->mapFromSource(file).data().toString(), QString("Иванов.xml"));
+        // The kind of each entry in Russian too: the toolkit's translation
+        // has no words for it.
+        const auto kind = [&](const QString& name) {
+            return shown->mapFromSource(files->index(folder.filePath(name)).siblingAtColumn(2))
+                .data()
+                .toString();
+        };
+        QCOMPARE(kind("Архив"), QString("Папка"));
+        QCOMPARE(kind("Иванов.xml"), QString("Файл XML"));
         dialog->hide();
     }
 

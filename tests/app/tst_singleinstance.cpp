@@ -63,7 +63,11 @@ QStringList filesOfTheUser()
 
 InstanceLock::TNativePath lockPath()
 {
+#ifdef Q_OS_WIN
+    return SingleInstance::LockPath().toStdWString();
+#else
     return QFile::encodeName(SingleInstance::LockPath()).toStdString();
+#endif
 }
 
 void start(QProcess& program)

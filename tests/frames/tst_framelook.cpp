@@ -1,4 +1,5 @@
 #include "CheckListBox.h"
+#include "FrameFit.h"
 #include "FrameTestSupport.h"
 #include "ProgramTest.h"
 #include "RadioGroup.h"
@@ -371,6 +372,79 @@ private slots:
         if (list) {
             QCOMPARE(list->Columns(), 6);
             QCOMPARE(list->ItemHeight(), 16);
+        }
+    }
+
+    // A zoomed frame grows every face once, also the faces that name only a
+    // family and take their size from the frame (the computer-science list,
+    // whose tick boxes grow with its face): from its first zoom on, whether
+    // that is the design's size or not.
+    void facesGrowOnceWithTheZoom_data()
+    {
+        QTest::addColumn<qreal>("zoom");
+        for (const qreal zoom : {1.0, 1.1, 1.25, 1.5, 1.75, 2.0})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %").arg(qRound(zoom * 100)))) << zoom;
+    }
+    void facesGrowOnceWithTheZoom()
+    {
+        QFETCH(qreal, zoom);
+        FrameFixture fixture("Computer science", Items("Computer science"), "Подсказка");
+        TTestFrame* frame = fixture.Build();
+        QVERIFY(frame);
+        frame->ShowItem(0);
+        LayOutFrame(frame, zoom, 4000, 4000);
+        const int face = qRound(13 * zoom);
+        QCOMPARE(QFontInfo(frame->font()).pixelSize(), face);
+        auto* list = frame->findChild<TCheckListBox*>("AnswersCheckListBox");
+        QVERIFY(list);
+        QCOMPARE(QFontInfo(list->font()).pixelSize(), face);
+        QCOMPARE(list->ItemHeight(), qRound(16 * zoom));
+        // Back at the design, the design's faces.
+        LayOutFrame(frame, 1, 4000, 4000);
+        QCOMPARE(QFontInfo(list->font()).pixelSize(), 13);
+    }
+
+    // A zoomed frame narrowed to a small screen's area wraps its texts and
+    // moves what follows them down: no label is cut, none is covered.
+    void narrowedFrameCutsNoText_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qreal>("zoom");
+        for (const QString& kind : AllKinds()) {
+            for (const qreal zoom : {1.25, 1.5, 2.0})
+                QTest::newRow(qPrintable(QStringLiteral("%1 at %2 %").arg(kind).arg(qRound(zoom * 100))))
+                    << kind << zoom;
+        }
+    }
+    void narrowedFrameCutsNoText()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qreal, zoom);
+        FrameFixture fixture(kind, Items(kind), "Подсказка");
+        TTestFrame* frame = fixture.Build();
+        QVERIFY(frame);
+        frame->ShowItem(0);
+        // The frame area of the testing window on a 1024x768 screen.
+        LayOutFrame(frame, zoom, 990, 4000);
+        const auto children = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QLabel* label : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (!label->isVisibleTo(frame) || label->text().isEmpty())
+                continue;
+            const int needed =
+                label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+            QVERIFY2(needed <= label->height(), qPrintable(QStringLiteral("%1 needs %2, has %3")
+                                                               .arg(label->objectName())
+                                                               .arg(needed)
+                                                               .arg(label->height())));
+            for (QWidget* other : children) {
+                if (other == label || !other->isVisibleTo(frame) || qobject_cast<QLabel*>(other))
+                    continue;
+                const QRect text(label->x(), label->y(), label->width(), needed);
+                // The computer-science design lets its instruction's box
+                // reach a pixel into the task's box; more covers a line.
+                QVERIFY2(text.intersected(other->geometry()).height() <= 2,
+                         qPrintable(label->objectName() + " under " + other->objectName()));
+            }
         }
     }
 

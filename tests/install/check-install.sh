@@ -2,7 +2,8 @@
 # One step of the installation checks (tests/install/CMakeLists.txt names
 # them and sets the environment: CMAKE_COMMAND, CPACK_COMMAND, BUILD_DIR,
 # SOURCE_DIR, WORK_DIR, APP_ID, PROGRAM_VERSION).
-#   check-install.sh tree|desktop-entry|metainfo|package|contents|lintian|starts
+#   check-install.sh tree|desktop-entry|metainfo|package|contents|lintian|
+#                    hardening|reproducible|starts
 set -eu
 step=$1
 tree=$WORK_DIR/tree
@@ -75,8 +76,10 @@ metainfo)
     done
     ;;
 package)
-    rm -rf "$package_dir" "$unpacked"
-    "$CPACK_COMMAND" --config "$BUILD_DIR/CPackConfig.cmake" -B "$package_dir" >/dev/null
+    # Built as the technician gets it: scripts/package.sh, in a folder of
+    # its own.
+    rm -rf "$package_dir" "$unpacked" "$WORK_DIR/package-build"
+    "$SOURCE_DIR/scripts/package.sh" "$package_dir" "$WORK_DIR/package-build" >/dev/null
     deb=$(the_package)
     dpkg-deb -x "$deb" "$unpacked"
     ;;
@@ -102,6 +105,45 @@ contents)
 lintian)
     deb=$(the_package)
     lintian --fail-on error "$deb" 2>/dev/null || fail "lintian reports errors on $deb"
+    if lintian -I "$deb" 2>/dev/null | grep hardening; then
+        fail "lintian finds the program not hardened"
+    fi
+    ;;
+hardening)
+    program=$unpacked/usr/bin/attestation
+    flags=$(readelf -dW "$program")
+    echo "$flags" | grep -q 'FLAGS.*BIND_NOW' || fail "the program is not linked with -z now"
+    echo "$flags" | grep -q 'FLAGS_1.*PIE' || fail "the program is not position-independent"
+    readelf -lW "$program" | grep -q GNU_RELRO || fail "the program is not linked with -z relro"
+    readelf -W --dyn-syms "$program" | grep -q __stack_chk_fail || fail "the program has no stack protector"
+    # Fortify shows in the binary only where a checked call is made; every
+    # compilation had it, as dpkg-buildflags says.
+    commands=$WORK_DIR/package-build/compile_commands.json
+    [ -f "$commands" ] || fail "no $commands"
+    total=$(grep -c '"command"' "$commands")
+    [ "$total" -gt 0 ] || fail "no compilations in $commands"
+    for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -ffile-prefix-map=; do
+        [ "$(grep '"command"' "$commands" | grep -c -- "$flag")" -eq "$total" ] ||
+            fail "not every compilation has $flag"
+    done
+    if readelf -SW "$program" | grep -q '\.debug_info'; then
+        fail "the program's debug symbols are in the package"
+    fi
+    build_id=$(readelf -nW "$program" | sed -n 's/.*Build ID: //p')
+    [ -n "$build_id" ] || fail "the program has no build id"
+    set -- "$package_dir"/attestation-dbgsym_"$PROGRAM_VERSION"_*.ddeb
+    [ -f "$1" ] || fail "no debug symbol package in $package_dir"
+    symbols=./usr/lib/debug/.build-id/$(echo "$build_id" | cut -c1-2)/$(echo "$build_id" | cut -c3-).debug
+    dpkg-deb -c "$1" | grep -q " $symbols\$" || fail "the debug package lacks $symbols"
+    ;;
+reproducible)
+    # A second build, in another folder at another time, gives the same bytes.
+    again=$WORK_DIR/package-again
+    rm -rf "$again" "$WORK_DIR/package-build-again"
+    "$SOURCE_DIR/scripts/package.sh" "$again" "$WORK_DIR/package-build-again" >/dev/null
+    for first in "$package_dir"/*.deb "$package_dir"/*.ddeb; do
+        cmp "$first" "$again/$(basename "$first")" || fail "$(basename "$first") differs between two builds"
+    done
     ;;
 starts)
     program=$unpacked/usr/bin/attestation

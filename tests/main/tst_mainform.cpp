@@ -1010,6 +1010,9 @@ void TestMainForm::answerFolderForTheOwnerAlone_data()
 // everyone who took the test. A folder the user made stays as it is.
 void TestMainForm::answerFolderForTheOwnerAlone()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps who may read a folder in its access list, not in mode bits");
+#endif
     QFETCH(int, made);
     QFETCH(int, mode);
     if (made) {
@@ -1184,6 +1187,11 @@ void TestMainForm::answerFolderNotWritable()
                          QStringLiteral("\": на этом месте уже есть файл с таким именем")};
     if (!message.isEmpty())
         messages << (message == saved ? saved : message + path);
+#ifdef Q_OS_WIN
+    // Windows users read their paths with backslashes.
+    for (QString& text : messages)
+        text = QDir::toNativeSeparators(text);
+#endif
     QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::Message), messages);
     QCOMPARE(readFile(answerFolder()), QByteArray("not a folder"));
     if (writes) {

@@ -5,6 +5,26 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef Q_OS_WIN
+
+// Windows has no file system in memory that a test could mount over a
+// folder; the cases that need one say so and are skipped.
+TMountedFolder::TMountedFolder(const QString& path, qint64, const QByteArray& fileSystem)
+    : folder(path), type(fileSystem)
+{
+    reason = QStringLiteral("Windows cannot mount a ") + QString::fromLatin1(type) +
+             QStringLiteral(" over a folder");
+}
+
+TMountedFolder::~TMountedFolder() = default;
+
+bool TMountedFolder::SetReadOnly(bool)
+{
+    return false;
+}
+
+#else
+
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -39,3 +59,5 @@ bool TMountedFolder::SetReadOnly(bool readOnly)
     return ::mount(type.constData(), QFile::encodeName(folder).constData(), type.constData(), flags,
                    options.constData()) == 0;
 }
+
+#endif

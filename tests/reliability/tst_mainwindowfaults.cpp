@@ -11,6 +11,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "TestUnit.h"
+#include "Wine.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -244,6 +245,11 @@ private slots:
 
         QVERIFY(program.form.SaveAnswers());
 
+#ifdef Q_OS_WIN
+        // Windows users read their paths with backslashes.
+        for (QString& text : expected)
+            text = QDir::toNativeSeparators(text);
+#endif
         QCOMPARE(program.dialogs.texts(ScriptedDialogs::Kind::Message), expected);
         // The save dialog opens only where the answer folder cannot take the file.
         QCOMPARE(program.dialogs.savePresets,
@@ -277,6 +283,9 @@ private slots:
     // whole organization in the file stay.
     void longOrganizationIsSaved()
     {
+        if (RunningUnderWine())
+            QSKIP(
+                "wine keeps files in a Linux file system, whose names take 255 bytes, not 255 UTF-16 units");
         QVERIFY(QDir(Desktop()).removeRecursively()); // what earlier cases left
         TProgram program(LongSchoolName);
         program.testing.AutoSaveTimerTimer();
@@ -299,10 +308,17 @@ private slots:
         const QString organization = name.chopped(names.size());
         const QString cleaned = KeepLettersAndDigits(LongSchoolName);
         QVERIFY2(cleaned.startsWith(organization) && organization.size() < cleaned.size(), qPrintable(name));
-        // As long as the limit of 255 bytes allows: one more letter (two
-        // bytes) would pass it.
-        const qsizetype bytes = name.toUtf8().size();
-        QVERIFY2(bytes <= 255 && bytes + cleaned.mid(organization.size(), 1).toUtf8().size() > 255,
+        // As long as the limit of 255 allows: one more letter would pass it.
+        // The limit counts bytes of UTF-8 on Linux, UTF-16 units on Windows.
+        const auto length = [](const QString& text) {
+#ifdef Q_OS_WIN
+            return text.size();
+#else
+            return text.toUtf8().size();
+#endif
+        };
+        const qsizetype bytes = length(name);
+        QVERIFY2(bytes <= 255 && bytes + length(cleaned.mid(organization.size(), 1)) > 255,
                  qPrintable(QString::number(bytes)));
         QCOMPARE(FileBytes(folder + u'/' + name), contents);
         QVERIFY(contents.contains(">" + cleaned.toUtf8() + "</organization>"));
@@ -314,7 +330,8 @@ private slots:
     void nameNoFolderTakesOffersTheSaveDialog()
     {
         QVERIFY(QDir(Desktop()).removeRecursively());
-        const QString lastName(130, QChar(u'Ш'));
+        // Too long in UTF-8 bytes (Linux) and in UTF-16 units (Windows).
+        const QString lastName(260, QChar(u'Ш'));
         TProgram program(QStringLiteral("МОУ СОШ № 5"), lastName);
         QTemporaryDir elsewhere;
         const QString chosen = elsewhere.filePath(QStringLiteral("ответы.xml"));
@@ -344,13 +361,21 @@ private slots:
         const TTemporaryFolderOverride temporaryFolder(shared);
 
         TProgram program;
+#ifdef Q_OS_WIN
+        // Windows: always the local application data, the user's own.
+        const QString own =
+            qEnvironmentVariable("LOCALAPPDATA").replace(u'\\', u'/') + QStringLiteral("/attestation");
+#else
         const QString own = QDir::homePath() + QStringLiteral("/.local/share/attestation");
+#endif
         QCOMPARE(program.form.AutoSaveFilePath(), own + QStringLiteral("/Evaluation.tmp"));
         program.testing.AutoSaveTimerTimer();
         program.testing.WaitForAutoSave();
         QCOMPARE(program.dialogs.texts(), QStringList());
+#ifndef Q_OS_WIN
         QCOMPARE(ModeOf(own + QStringLiteral("/Evaluation.tmp")), mode_t(0600));
         QCOMPARE(ModeOf(own), mode_t(0700));
+#endif
         QCOMPARE(QDir(shared).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                  QStringList());
         const AnswerFile::ReadResult read = AnswerFile::Read(own + QStringLiteral("/Evaluation.tmp"));
@@ -395,11 +420,53 @@ private slots:
         QCOMPARE(FileBytes(autoSave), autoSaved);
     }
 
+    // A declined resume whose file cannot be removed (its folder became
+    // read-only) says so: the same testing will be offered again.
+    void declinedAutoSaveNotRemoved()
+    {
+        QTemporaryDir root;
+        const QString shared = root.filePath("tmp");
+        QVERIFY(MakeSharedFolder(shared));
+        const TTemporaryFolderOverride temporaryFolder(shared);
+        const QString own = QDir::homePath() + QStringLiteral("/.local/share/attestation");
+        QVERIFY(QDir().mkpath(own));
+        TMountedFolder mount(own, 128 << 10);
+        if (!mount.Mounted())
+            QSKIP(qPrintable(mount.Reason()));
+        QCOMPARE(::chmod(QFile::encodeName(own).constData(), 0700), 0);
+
+        const QString autoSave = own + QStringLiteral("/Evaluation.tmp");
+        {
+            TProgram program;
+            QCOMPARE(program.form.AutoSaveFilePath(), autoSave);
+            program.testing.AutoSaveTimerTimer();
+            program.testing.WaitForAutoSave();
+        } // ended abnormally: nothing more of it runs
+        const QByteArray autoSaved = FileBytes(autoSave);
+        QVERIFY(autoSaved.startsWith("<persons>"));
+        QVERIFY(mount.SetReadOnly(true));
+
+        TNextStart next;
+        next.dialogs.answerNo();
+        next.form.OfferResume();
+        QCOMPARE(next.dialogs.texts(),
+                 (QStringList{ResumeQuestion,
+                              QStringLiteral("Не удалось удалить файл \"") + autoSave +
+                                  QStringLiteral("\": диск доступен только для чтения. При следующем запуске "
+                                                 "программа снова предложит продолжить это тестирование.")}));
+        QVERIFY(!next.form.CurrentPerson());
+        QCOMPARE(FileBytes(autoSave), autoSaved);
+        QVERIFY(mount.SetReadOnly(false));
+    }
+
     // The program's own auto-save folder cannot be made (a file stands on
     // its way): told once at start-up, before the resume offer, instead of
     // every tick failing without a word on where.
     void autoSaveFolderFailureToldAtStart()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps the auto-save in the local application data, which this case does not block");
+#endif
         QTemporaryDir root;
         const QString shared = root.filePath("tmp");
         QVERIFY(MakeSharedFolder(shared));

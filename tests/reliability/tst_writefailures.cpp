@@ -2,6 +2,7 @@
 #include "FullTesting.h"
 #include "MountedFolder.h"
 #include "TestFiles.h"
+#include "Wine.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,6 +65,14 @@ private slots:
     {
         QFETCH(TFault, fault);
         QFETCH(QString, cause);
+#ifdef Q_OS_WIN
+        // The refusal stands; only the reason differs where Windows names it
+        // otherwise (docs/windows.md).
+        if (fault == TFault::TargetIsFolder)
+            cause = QStringLiteral("нет прав на запись"); // Windows: access denied
+        if (fault == TFault::NameTooLong && RunningUnderWine())
+            cause = QStringLiteral("папка не найдена"); // wine: the Linux name limit as a missing path
+#endif
         QTemporaryDir root;
         QVERIFY(root.isValid());
         QDir dir(root.path());
@@ -180,6 +189,9 @@ private slots:
     }
     void aLinkedFileKeepsItsLink()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows makes a shortcut, a plain file, of a link");
+#endif
         QFETCH(QString, name);
         QFETCH(int, links);
         QFETCH(bool, targetThere);
@@ -244,15 +256,20 @@ private slots:
         QTemporaryDir root;
         const QDir dir(root.path());
         QVERIFY(WriteBytes(dir.filePath(name), "<persons>"));
-        // A folder and a link of the program's own form are never taken for one.
+        // A folder and a link of the program's own form are never taken for
+        // one. (Windows makes a shortcut, a plain file, of a link.)
         const QString own = TemporaryNamePrefix(target);
         QVERIFY(dir.mkpath(own + "FoLdEr"));
+#ifndef Q_OS_WIN
         QVERIFY(QFile::link(dir.filePath(name), dir.filePath(own + "LiNkEd")));
+#endif
         TFullTesting testing;
         QVERIFY(AnswerFile::Write(dir.filePath(target), testing.Data(), testing.Person()));
         QCOMPARE(QFile::exists(dir.filePath(name)), !removed);
         QVERIFY(QFileInfo(dir.filePath(own + "FoLdEr")).isDir());
+#ifndef Q_OS_WIN
         QVERIFY(QFileInfo(dir.filePath(own + "LiNkEd")).isSymLink());
+#endif
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleHints>
 #include <QTabBar>
@@ -1195,6 +1196,32 @@ private slots:
         // Focus goes where the person answers.
         auto* shown = dynamic_cast<OptionFrame*>(test(target, 0)->Frame);
         QCOMPARE(QApplication::focusWidget(), shown->Rows.front());
+    }
+
+    // An X keyboard reports Ctrl+Shift+Tab as Ctrl+Shift+Tab and as
+    // Ctrl+Backtab at once; both are keys of the one shortcut, which the
+    // toolkit then delivers as ambiguous. It still turns the page back, once.
+    void aKeyReportedTwoWaysStillTurnsBack()
+    {
+        form->SetFrameFactory(OptionFrameFactory());
+        buildAndShow();
+        clickTab(1);
+        QShortcut* back = nullptr;
+        for (QShortcut* shortcut : form->findChildren<QShortcut*>()) {
+            if (shortcut->keys().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)))
+                back = shortcut;
+        }
+        QVERIFY(back);
+        // The toolkit keeps a shortcut's number to itself: the event is
+        // offered under each number until the shortcut takes it as its own.
+        bool taken = false;
+        for (int id = -1; id > -10000 && !taken; --id) {
+            QShortcutEvent twoWays(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), id, true);
+            taken = QCoreApplication::sendEvent(back, &twoWays);
+        }
+        QVERIFY(taken);
+        QCOMPARE(tabs()->currentIndex(), 0);
+        QCOMPARE(place(), PlaceText(0, 0, 0));
     }
 
     void keysMoveThroughTheItems_data()

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -321,8 +322,14 @@ private slots:
         // In the user's own settings, read afresh.
         QCOMPARE(TZoom().Percent(), 100);
         WindowZoom().SetPercent(150);
-        QVERIFY(QFile::exists(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                              QStringLiteral("/attestation/attestation.ini")));
+#ifdef Q_OS_WIN
+        // Windows keeps a user's ini settings in the roaming application data.
+        const QString settingsFolder = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+#else
+        const QString settingsFolder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+#endif
+        QVERIFY(QFile::exists(settingsFolder + QStringLiteral("/attestation/attestation.ini")));
         QCOMPARE(TZoom().Percent(), 150);
     }
 

@@ -23,7 +23,7 @@ QString SpokenOption(const QString& task, int option)
 {
     const QString mark = QString::number(option) + QLatin1Char(')');
     for (const QString& line : task.split(QLatin1Char('\n'))) {
-        const QString trimmed = line.trimmed();
+        QString trimmed = line.trimmed();
         if (trimmed.startsWith(mark))
             return trimmed;
     }

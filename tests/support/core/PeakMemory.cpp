@@ -2,6 +2,16 @@
 
 #include <QFile>
 
+#ifdef Q_OS_WIN
+
+// Windows resets no peak and forks no child to measure one in.
+long PeakMemoryGrowth(const std::function<void()>&)
+{
+    return -1;
+}
+
+#else
+
 #include <cstring>
 
 #include <fcntl.h>
@@ -57,3 +67,5 @@ long PeakMemoryGrowth(const std::function<void()>& work)
     ::waitpid(child, &status, 0);
     return growth;
 }
+
+#endif
