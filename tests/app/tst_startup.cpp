@@ -8,6 +8,7 @@
 #include "ScriptedDialogs.h"
 #include "Startup.h"
 #include "TestUnit.h"
+#include "UserInput.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -52,12 +53,6 @@ void writeAutoSave(const QStringList& persons)
 }
 
 // Types text key by key, as the user does (any alphabet).
-void type(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
-
 QStringList visibleWindows()
 {
     QStringList visible;
@@ -198,7 +193,7 @@ private slots:
         QCOMPARE(last->text(), QString());
         QVERIFY(dialogs->shown().isEmpty());
 
-        type(last, "Ян");
+        TypeKeys(last, "Ян");
         QCOMPARE(last->text(), QString("Ян"));
     }
 
@@ -273,10 +268,10 @@ private slots:
         TMainForm& mainForm = windows->MainForm();
         QCOMPARE(mainForm.windowIcon().cacheKey(), icon);
 
-        type(find<QLineEdit>(mainForm, "LastNameEdit"), "Ершов");
-        type(find<QLineEdit>(mainForm, "FirstNameEdit"), "Глеб");
-        type(find<QLineEdit>(mainForm, "PatronymicEdit"), "Ильич");
-        type(find<QLineEdit>(mainForm, "OrganizationEdit"), "Школа 3");
+        TypeKeys(find<QLineEdit>(mainForm, "LastNameEdit"), "Ершов");
+        TypeKeys(find<QLineEdit>(mainForm, "FirstNameEdit"), "Глеб");
+        TypeKeys(find<QLineEdit>(mainForm, "PatronymicEdit"), "Ильич");
+        TypeKeys(find<QLineEdit>(mainForm, "OrganizationEdit"), "Школа 3");
         QTest::mouseClick(find<QPushButton>(mainForm, "StartButton"), Qt::LeftButton);
         QVERIFY(dialogs->shown().isEmpty());
         QVERIFY(windows->TestForm().isVisible());

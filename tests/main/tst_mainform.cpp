@@ -6,6 +6,7 @@
 #include "ProgramTest.h"
 #include "ScriptedDialogs.h"
 #include "TestBaseFrame.h"
+#include "UserInput.h"
 #include "WindowLook.h"
 #include "Zoom.h"
 
@@ -128,27 +129,10 @@ QByteArray readFile(const QString& path)
 }
 
 // Types text key by key, as the user does (any alphabet).
-void type(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
-
 void paste(QLineEdit* edit, const QString& text)
 {
     QApplication::clipboard()->setText(text);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-}
-
-// Opens the drop-down list and picks an entry with the keys.
-void pick(QComboBox* combo, int index)
-{
-    combo->showPopup();
-    QAbstractItemView* list = combo->view();
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
-    QTest::keyClick(list, Qt::Key_Return);
 }
 
 // One person as an answer file holds it.
@@ -179,11 +163,11 @@ struct Window
     void fill(const QString& last, const QString& first, const QString& patronymic,
               const QString& organization, const QString& code = QString())
     {
-        type(edit("LastNameEdit"), last);
-        type(edit("FirstNameEdit"), first);
-        type(edit("PatronymicEdit"), patronymic);
-        type(edit("OrganizationEdit"), organization);
-        type(edit("OrganizationCodeEdit"), code);
+        TypeKeys(edit("LastNameEdit"), last);
+        TypeKeys(edit("FirstNameEdit"), first);
+        TypeKeys(edit("PatronymicEdit"), patronymic);
+        TypeKeys(edit("OrganizationEdit"), organization);
+        TypeKeys(edit("OrganizationCodeEdit"), code);
     }
     void fillValid()
     {
@@ -574,7 +558,7 @@ void TestMainForm::nameLetterCheck()
 
     Window w;
     QLineEdit* edit = w.edit(field.constData());
-    type(edit, typed);
+    TypeKeys(edit, typed);
     if (!pasted.isEmpty()) {
         edit->selectAll();
         paste(edit, pasted);
@@ -592,14 +576,14 @@ void TestMainForm::caretAfterRefusal()
 {
     Window w;
     QLineEdit* edit = w.edit("LastNameEdit");
-    type(edit, QStringLiteral("Иванов"));
+    TypeKeys(edit, QStringLiteral("Иванов"));
     edit->setCursorPosition(2);
-    type(edit, QStringLiteral("1"));
+    TypeKeys(edit, QStringLiteral("1"));
     QCOMPARE(edit->text(), QStringLiteral("Иванов"));
     QCOMPARE(edit->cursorPosition(), 6);
     QCOMPARE(w.dialogs.texts(), QStringList{lettersOnly});
     // The field goes on from the accepted text.
-    type(edit, QStringLiteral("а"));
+    TypeKeys(edit, QStringLiteral("а"));
     QCOMPARE(edit->text(), QStringLiteral("Иванова"));
     QCOMPARE(w.dialogs.texts().size(), 1);
 }
@@ -677,7 +661,7 @@ void TestMainForm::startAndContinue()
 {
     Window w;
     w.fillValid();
-    pick(w.combo("PositionComboBox"), 1);
+    PickEntry(w.combo("PositionComboBox"), 1);
     w.start();
 
     QVERIFY(w.dialogs.texts().isEmpty());
@@ -726,7 +710,7 @@ void TestMainForm::changeOfPosition()
     Window w;
     w.fillValid();
     if (started != 0)
-        pick(w.combo("PositionComboBox"), started);
+        PickEntry(w.combo("PositionComboBox"), started);
     w.start();
     w.form.ShowMainWindow();
     TPerson* person = w.form.CurrentPerson();
@@ -736,7 +720,7 @@ void TestMainForm::changeOfPosition()
         w.dialogs.answerYes();
     else if (answer == QStringLiteral("no"))
         w.dialogs.answerNo();
-    pick(w.combo("PositionComboBox"), picked);
+    PickEntry(w.combo("PositionComboBox"), picked);
 
     QCOMPARE(w.dialogs.texts(), answer.isEmpty() ? QStringList() : QStringList{changeQuestion});
     QVERIFY(w.dialogs.allAnswersUsed());
@@ -767,7 +751,7 @@ void TestMainForm::changeOfPosition()
 void TestMainForm::positionPickInStartMode()
 {
     Window w;
-    pick(w.combo("PositionComboBox"), 1);
+    PickEntry(w.combo("PositionComboBox"), 1);
     QVERIFY(w.dialogs.texts().isEmpty());
     QCOMPARE(w.combo("PositionComboBox")->currentIndex(), 1);
     QVERIFY(w.inStartMode());
@@ -787,8 +771,8 @@ void TestMainForm::reset()
 
     Window w;
     w.fillValid();
-    pick(w.combo("PositionComboBox"), 1);
-    pick(w.combo("CategoryComboBox"), 2);
+    PickEntry(w.combo("PositionComboBox"), 1);
+    PickEntry(w.combo("CategoryComboBox"), 2);
     w.start();
     w.form.ShowMainWindow();
     TPerson* person = w.form.CurrentPerson();
@@ -813,7 +797,7 @@ void TestMainForm::reset()
     QCOMPARE(w.testing.builds.size(), 1);
     // The emptied fields count as accepted: a refused letter now goes back to
     // the empty text, not to the earlier name.
-    type(w.edit("LastNameEdit"), QStringLiteral("-"));
+    TypeKeys(w.edit("LastNameEdit"), QStringLiteral("-"));
     QCOMPARE(w.edit("LastNameEdit")->text(), QString());
     QCOMPARE(w.dialogs.texts().last(),
              QStringLiteral("Вводите фамилию, имя и отчество только русскими буквами!"));
@@ -921,7 +905,7 @@ void TestMainForm::closingWithRequiredFieldEmpty()
     QLineEdit* edit = w.edit(field.constData());
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
-    type(edit, text);
+    TypeKeys(edit, text);
 
     w.dialogs.answerYes();
     QCOMPARE(w.closeInEventLoop(), keptRunning);
@@ -944,7 +928,7 @@ void TestMainForm::successfulSave()
     Window w;
     writeFile(autoSavePath(), "earlier state");
     w.fillValid();
-    pick(w.combo("CategoryComboBox"), 1);
+    PickEntry(w.combo("CategoryComboBox"), 1);
     w.start();
     w.form.ShowMainWindow();
     w.answerEverything();
@@ -987,7 +971,7 @@ void TestMainForm::successfulSave()
     // The same person saved again replaces the file without a question.
     w.dialogs.clear();
     w.fillValid();
-    pick(w.combo("CategoryComboBox"), 1);
+    PickEntry(w.combo("CategoryComboBox"), 1);
     w.start();
     w.form.ShowMainWindow();
     const QByteArray second = AnswerFile::Contents(data, *w.form.CurrentPerson());
@@ -1074,8 +1058,8 @@ void TestMainForm::sameNameSecondPerson()
                              int positionIndex, const QString& firstAnswer = QStringLiteral("1")) {
         w.fill(QStringLiteral("Иванова"), QStringLiteral("Мария"), QStringLiteral("Ивановна"), school,
                schoolCode);
-        pick(w.combo("PositionComboBox"), positionIndex);
-        pick(w.combo("CategoryComboBox"), categoryIndex);
+        PickEntry(w.combo("PositionComboBox"), positionIndex);
+        PickEntry(w.combo("CategoryComboBox"), categoryIndex);
         w.start();
         w.form.ShowMainWindow();
         w.answerEverything();
@@ -1290,8 +1274,8 @@ void TestMainForm::resume()
         // The previous run: a testing under way and its auto-save tick.
         Window previous;
         previous.fillValid();
-        pick(previous.combo("PositionComboBox"), 1);
-        pick(previous.combo("CategoryComboBox"), 2);
+        PickEntry(previous.combo("PositionComboBox"), 1);
+        PickEntry(previous.combo("CategoryComboBox"), 2);
         previous.start();
         previous.form.CurrentPerson()->Artifacts.front()->Answers[1] = QStringLiteral("0");
         QVERIFY(previous.form.WriteAnswerFile(previous.form.AutoSaveFilePath()));
@@ -1754,7 +1738,7 @@ void TestMainForm::resumeOfSeveralPersons()
     // A later load from a file is no resume: "Сброс", hidden by a change of
     // position, keeps its visibility.
     dialogs.answerYes();
-    pick(form.findChild<QComboBox*>(QStringLiteral("PositionComboBox")), 1);
+    PickEntry(form.findChild<QComboBox*>(QStringLiteral("PositionComboBox")), 1);
     QCOMPARE(dialogs.texts(), (QStringList{resumeQuestion, changeQuestion}));
     QVERIFY(reset->isHidden());
     const QString path = QDir::homePath() + QStringLiteral("/answers.xml");
@@ -1840,7 +1824,7 @@ void TestMainForm::keyboardRoad()
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     // A person who starts typing types the last name.
     QCOMPARE(QApplication::focusWidget(), w.edit("LastNameEdit"));
-    const auto typeHere = [](const QString& text) { type(QApplication::focusWidget(), text); };
+    const auto typeHere = [](const QString& text) { TypeKeys(QApplication::focusWidget(), text); };
     const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
     typeHere(QStringLiteral("Иванов"));
     press(Qt::Key_Tab);

@@ -10,6 +10,7 @@
 #include "ScriptedDialogs.h"
 #include "TestBaseFrame.h"
 #include "TestUnit.h"
+#include "UserInput.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -45,22 +46,6 @@ QByteArray readFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray("<missing: ") + path.toUtf8() + '>';
     return file.readAll();
-}
-
-void type(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
-
-void pick(QComboBox* combo, int index)
-{
-    combo->showPopup();
-    QAbstractItemView* list = combo->view();
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
-    QTest::keyClick(list, Qt::Key_Return);
 }
 
 // What the user does on one item: the option (1-based) of the phrase or
@@ -157,17 +142,17 @@ void TestMainRoad::wholeRoad()
     const auto combo = [&form](const char* name) { return form.findChild<QComboBox*>(QLatin1String(name)); };
 
     // A Latin letter slips in and is refused; the name goes on.
-    type(edit("LastNameEdit"), QStringLiteral("Ива"));
-    type(edit("LastNameEdit"), QStringLiteral("n"));
-    type(edit("LastNameEdit"), QStringLiteral("нов"));
+    TypeKeys(edit("LastNameEdit"), QStringLiteral("Ива"));
+    TypeKeys(edit("LastNameEdit"), QStringLiteral("n"));
+    TypeKeys(edit("LastNameEdit"), QStringLiteral("нов"));
     QCOMPARE(edit("LastNameEdit")->text(), QStringLiteral("Иванов"));
     QCOMPARE(dialogs.texts(), QStringList{lettersOnly});
-    type(edit("FirstNameEdit"), QStringLiteral("Иван"));
-    type(edit("PatronymicEdit"), QStringLiteral("Иванович"));
-    type(edit("OrganizationEdit"), QStringLiteral("МОУ СОШ № 5"));
-    type(edit("OrganizationCodeEdit"), QStringLiteral("12"));
-    pick(combo("PositionComboBox"), 0);
-    pick(combo("CategoryComboBox"), 1);
+    TypeKeys(edit("FirstNameEdit"), QStringLiteral("Иван"));
+    TypeKeys(edit("PatronymicEdit"), QStringLiteral("Иванович"));
+    TypeKeys(edit("OrganizationEdit"), QStringLiteral("МОУ СОШ № 5"));
+    TypeKeys(edit("OrganizationCodeEdit"), QStringLiteral("12"));
+    PickEntry(combo("PositionComboBox"), 0);
+    PickEntry(combo("CategoryComboBox"), 1);
     QTest::mouseClick(button("StartButton"), Qt::LeftButton);
     QVERIFY(!form.isVisible());
     QVERIFY(testing.isVisible());
@@ -268,10 +253,11 @@ void TestMainRoad::resumeAfterInterruption()
         choice.AttachMainWindow(&form);
         form.AttachWindows(&testing, &choice);
         form.ShowMainWindow();
-        type(form.findChild<QLineEdit*>(QStringLiteral("LastNameEdit")), QStringLiteral("Петров"));
-        type(form.findChild<QLineEdit*>(QStringLiteral("FirstNameEdit")), QStringLiteral("Петр"));
-        type(form.findChild<QLineEdit*>(QStringLiteral("PatronymicEdit")), QStringLiteral("Петрович"));
-        type(form.findChild<QLineEdit*>(QStringLiteral("OrganizationEdit")), QStringLiteral("Гимназия 2"));
+        TypeKeys(form.findChild<QLineEdit*>(QStringLiteral("LastNameEdit")), QStringLiteral("Петров"));
+        TypeKeys(form.findChild<QLineEdit*>(QStringLiteral("FirstNameEdit")), QStringLiteral("Петр"));
+        TypeKeys(form.findChild<QLineEdit*>(QStringLiteral("PatronymicEdit")), QStringLiteral("Петрович"));
+        TypeKeys(form.findChild<QLineEdit*>(QStringLiteral("OrganizationEdit")),
+                 QStringLiteral("Гимназия 2"));
         QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("StartButton")), Qt::LeftButton);
         auto* next = testing.findChild<QPushButton*>(QStringLiteral("NextButton"));
         for (int step = 0; step < 3; ++step) {

@@ -16,6 +16,7 @@
 #include "ScriptedDialogs.h"
 #include "TestBaseFrame.h"
 #include "TestUnit.h"
+#include "UserInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,12 +62,6 @@ QByteArray readFile(const QString& path)
     return file.readAll();
 }
 
-void type(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
-
 // The program's windows as start-up makes them.
 struct Program
 {
@@ -90,10 +85,10 @@ struct Program
     void startTesting()
     {
         form.ShowMainWindow();
-        type(main<QLineEdit>("LastNameEdit"), QStringLiteral("Иванов"));
-        type(main<QLineEdit>("FirstNameEdit"), QStringLiteral("Иван"));
-        type(main<QLineEdit>("PatronymicEdit"), QStringLiteral("Иванович"));
-        type(main<QLineEdit>("OrganizationEdit"), QStringLiteral("МОУ СОШ № 5"));
+        TypeKeys(main<QLineEdit>("LastNameEdit"), QStringLiteral("Иванов"));
+        TypeKeys(main<QLineEdit>("FirstNameEdit"), QStringLiteral("Иван"));
+        TypeKeys(main<QLineEdit>("PatronymicEdit"), QStringLiteral("Иванович"));
+        TypeKeys(main<QLineEdit>("OrganizationEdit"), QStringLiteral("МОУ СОШ № 5"));
         QTest::mouseClick(main<QPushButton>("StartButton"), Qt::LeftButton);
         QVERIFY(testing.isVisible());
     }

@@ -11,6 +11,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "TestUnit.h"
+#include "UserInput.h"
 #include "Wine.h"
 
 #include <QAbstractItemView>
@@ -52,22 +53,6 @@ QString Desktop()
     return QDir::homePath() + QStringLiteral("/Desktop");
 }
 
-void Type(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
-
-void Pick(QComboBox* combo, int index)
-{
-    combo->showPopup();
-    QAbstractItemView* list = combo->view();
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
-    QTest::keyClick(list, Qt::Key_Return);
-}
-
 // The program's three windows with a testing under way: the data typed,
 // the position and category picked, "Начать тестирование" clicked, and a
 // few answers given.
@@ -80,13 +65,13 @@ struct TProgram
         choice.AttachMainWindow(&form);
         form.AttachWindows(&testing, &choice);
         form.ShowMainWindow();
-        Type(Edit("LastNameEdit"), lastName);
-        Type(Edit("FirstNameEdit"), QStringLiteral("Иван"));
-        Type(Edit("PatronymicEdit"), QStringLiteral("Иванович"));
-        Type(Edit("OrganizationEdit"), organization);
-        Type(Edit("OrganizationCodeEdit"), QStringLiteral("12"));
-        Pick(form.findChild<QComboBox*>(QStringLiteral("PositionComboBox")), 1);
-        Pick(form.findChild<QComboBox*>(QStringLiteral("CategoryComboBox")), 2);
+        TypeKeys(Edit("LastNameEdit"), lastName);
+        TypeKeys(Edit("FirstNameEdit"), QStringLiteral("Иван"));
+        TypeKeys(Edit("PatronymicEdit"), QStringLiteral("Иванович"));
+        TypeKeys(Edit("OrganizationEdit"), organization);
+        TypeKeys(Edit("OrganizationCodeEdit"), QStringLiteral("12"));
+        PickEntry(form.findChild<QComboBox*>(QStringLiteral("PositionComboBox")), 1);
+        PickEntry(form.findChild<QComboBox*>(QStringLiteral("CategoryComboBox")), 2);
         QTest::mouseClick(Button("StartButton"), Qt::LeftButton);
         if (TPerson* person = form.CurrentPerson()) {
             for (const auto& artifact : person->Artifacts) {

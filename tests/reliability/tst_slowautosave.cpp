@@ -12,6 +12,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "TestUnit.h"
+#include "UserInput.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -28,22 +29,6 @@
 #include <atomic>
 
 namespace {
-
-void Type(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
-
-void Pick(QComboBox* combo, int index)
-{
-    combo->showPopup();
-    QAbstractItemView* list = combo->view();
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
-    QTest::keyClick(list, Qt::Key_Return);
-}
 
 // The main window as the testing window's host, with the disk of the
 // auto-save slowed: every write waits at the gate before the program's
@@ -91,12 +76,12 @@ struct TProgram
         choice.AttachMainWindow(&form);
         form.AttachWindows(&testing, &choice);
         form.ShowMainWindow();
-        Type(Edit("LastNameEdit"), QStringLiteral("Иванов"));
-        Type(Edit("FirstNameEdit"), QStringLiteral("Иван"));
-        Type(Edit("PatronymicEdit"), QStringLiteral("Иванович"));
-        Type(Edit("OrganizationEdit"), QStringLiteral("МОУ СОШ № 5"));
-        Pick(form.findChild<QComboBox*>(QStringLiteral("PositionComboBox")), 1);
-        Pick(form.findChild<QComboBox*>(QStringLiteral("CategoryComboBox")), 2);
+        TypeKeys(Edit("LastNameEdit"), QStringLiteral("Иванов"));
+        TypeKeys(Edit("FirstNameEdit"), QStringLiteral("Иван"));
+        TypeKeys(Edit("PatronymicEdit"), QStringLiteral("Иванович"));
+        TypeKeys(Edit("OrganizationEdit"), QStringLiteral("МОУ СОШ № 5"));
+        PickEntry(form.findChild<QComboBox*>(QStringLiteral("PositionComboBox")), 1);
+        PickEntry(form.findChild<QComboBox*>(QStringLiteral("CategoryComboBox")), 2);
         QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("StartButton")), Qt::LeftButton);
     }
     ~TProgram()
