@@ -23,12 +23,24 @@
 #include <QTreeView>
 #include <QUrl>
 
-namespace {
-
-QWidget* dialogParent()
+QWidget* DialogParent()
 {
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    // Right after one box closes no window is active yet, though the window
+    // that asked is still on screen. A box without a parent could open
+    // behind that window, and a screen reader would take it for a window
+    // of its own and skip its text.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !window->isMinimized() && window->windowType() == Qt::Window)
+            return window;
+    }
+    return nullptr;
 }
+
+namespace {
 
 // A word that names a file or a folder: a path, or a name with an
 // extension. Only such words get break chances; a screen reader reads the
@@ -341,17 +353,17 @@ std::unique_ptr<QFileDialog> CreateSaveDialog(QWidget* parent, const QString& pr
 
 void QtDialogs::ShowMessage(const QString& text)
 {
-    CreateMessageBox(dialogParent(), text)->exec();
+    CreateMessageBox(DialogParent(), text)->exec();
 }
 
 bool QtDialogs::AskYesNo(const QString& question)
 {
-    return CreateQuestionBox(dialogParent(), question)->exec() == QMessageBox::Yes;
+    return CreateQuestionBox(DialogParent(), question)->exec() == QMessageBox::Yes;
 }
 
 QtDialogs::Reply QtDialogs::AskYesNoOr(const QString& question, const QString& otherButton)
 {
-    auto box = CreateThreeButtonQuestionBox(dialogParent(), question, otherButton);
+    auto box = CreateThreeButtonQuestionBox(DialogParent(), question, otherButton);
     box->exec();
     QAbstractButton* clicked = box->clickedButton();
     if (clicked == box->button(QMessageBox::Yes))
@@ -363,28 +375,28 @@ QtDialogs::Reply QtDialogs::AskYesNoOr(const QString& question, const QString& o
 
 IDialogs::TAnswer QtDialogs::Ask(const QString& question, const QString& informativeText, TChoices choices)
 {
-    return AnswerOf(CreateAskBox(dialogParent(), question, informativeText, choices)->exec());
+    return AnswerOf(CreateAskBox(DialogParent(), question, informativeText, choices)->exec());
 }
 
 void QtDialogs::ShowError(const QString& text)
 {
-    CreateErrorBox(dialogParent(), text)->exec();
+    CreateErrorBox(DialogParent(), text)->exec();
 }
 
 QString QtDialogs::GetOpenFileName(const QString& filter, const QString& startFolder)
 {
-    auto dialog = CreateOpenDialog(dialogParent(), filter, startFolder);
+    auto dialog = CreateOpenDialog(DialogParent(), filter, startFolder);
     return selectedFile(*dialog).value(0);
 }
 
 QString QtDialogs::GetSaveFileName(const QString& presetFileName, const QString& filter,
                                    const QString& startFolder)
 {
-    auto dialog = CreateSaveDialog(dialogParent(), presetFileName, filter, startFolder);
+    auto dialog = CreateSaveDialog(DialogParent(), presetFileName, filter, startFolder);
     return selectedFile(*dialog).value(0);
 }
 
 void QtDialogs::ShowReceipt(const QString& text, const QString& receipt, const QString& folder)
 {
-    CreateReceiptBox(dialogParent(), text, receipt, folder)->exec();
+    CreateReceiptBox(DialogParent(), text, receipt, folder)->exec();
 }

@@ -50,6 +50,10 @@ std::unique_ptr<QFileDialog> CreateSaveDialog(QWidget* parent, const QString& pr
 // translation is installed. Call once the application exists.
 void InstallRussianLocale();
 
+// The window a box or dialog belongs to: the active one, else the one on
+// screen (right after another box closes, none is active yet).
+QWidget* DialogParent();
+
 // "Description|pattern|Description|pattern" as Qt's file dialogs take it:
 // "Description (pattern);;Description (pattern)".
 QString QtFileFilter(const QString& filter);

@@ -298,6 +298,20 @@ private slots:
         QCOMPARE(int(AnswerOf(box->result())), answer);
     }
 
+    // Right after one box closes no window is active; the next box still
+    // belongs to the window on screen, not to none.
+    void aBoxBelongsToTheShownWindowWhenNoneIsActive()
+    {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(nullptr);
+        QCOMPARE(QApplication::activeWindow(), nullptr);
+        QCOMPARE(DialogParent(), &window);
+        window.hide();
+        QCOMPARE(DialogParent(), nullptr);
+    }
+
     void messageAndErrorBoxesHaveOneOkButton()
     {
         for (auto& box : {CreateMessageBox(nullptr, "Файл с ответами успешно сохранен"),
