@@ -15,6 +15,7 @@
 #include "DurableSave.h"
 #include "ItemBanks.h"
 #include "TestUnit.h"
+#include "TestingWindowBench.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -30,44 +31,6 @@
 namespace {
 
 constexpr double FrameMs = 1000.0 / 60.0;
-
-class BenchHost : public ITestFormHost
-{
-public:
-    QString path;
-    const TPerson* person = nullptr;
-    TPersonalData data{QStringLiteral("Алёна"),
-                       QStringLiteral("Салтыкова-Щедрина"),
-                       QStringLiteral("Петровна"),
-                       QStringLiteral("Школа № 12"),
-                       QString(),
-                       QString()};
-
-    QString AutoSaveFilePath() override { return path; }
-    QByteArray AutoSaveContents() override
-    {
-        return person ? AnswerFile::Contents(data, *person) : QByteArray();
-    }
-    DurableWrite AutoSaveWriter() override { return &SaveDurably; }
-    bool SaveAnswers() override { return true; }
-    void ShowMainWindow() override {}
-};
-
-class SilentDialogs : public IDialogs
-{
-public:
-    void ShowMessage(const QString& text) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-    bool AskYesNo(const QString&) override { return false; }
-    Reply AskYesNoOr(const QString&, const QString&) override { return Reply::No; }
-    void ShowError(const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-    QString GetOpenFileName(const QString&, const QString&) override { return QString(); }
-    TAnswer Ask(const QString&, const QString&, TChoices) override { return TAnswer::Cancel; }
-    QString GetSaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
-    void ShowReceipt(const QString& text, const QString&, const QString&) override { ShowMessage(text); }
-};
 
 // Counts the paints of one window's widgets.
 class PaintWatch : public QObject
@@ -127,36 +90,21 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     InstallFontSubstitutions();
-    SilentDialogs dialogs;
+    TestingWindowBench::SilentDialogs dialogs;
     InstallDialogs(&dialogs);
     const int samples = argc > 1 ? std::max(1, atoi(argv[1])) : 41;
 
-    const QString error = LoadItemBanks();
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 2;
-    }
-    BuildCatalogue(ItemBanks());
-    const TPosition* largest = nullptr;
-    std::size_t largestCount = 0;
-    for (const auto& position : Positions()) {
-        std::size_t count = 0;
-        for (const auto& group : position->Groups)
-            count += group->Tests.size();
-        if (count > largestCount) {
-            largest = position.get();
-            largestCount = count;
-        }
-    }
+    int largestCount = 0;
+    const TPosition* largest = TestingWindowBench::LargestPosition(largestCount);
     if (!largest)
-        return 1;
+        return 2;
     const QByteArray slow = qgetenv("SLOW_FSYNC_MS");
     std::printf("position: %s; every fsync delayed by %s ms (%s)\n", qPrintable(largest->Name),
                 slow.isEmpty() ? "1500" : slow.constData(),
                 qEnvironmentVariableIsEmpty("LD_PRELOAD") ? "shim NOT preloaded" : "shim preloaded");
 
     QTemporaryDir folder;
-    BenchHost host;
+    TestingWindowBench::Host host;
     host.path = folder.filePath(QStringLiteral("Evaluation.tmp"));
     TPerson person(largest->Name);
     TTestForm form(host);

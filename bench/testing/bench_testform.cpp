@@ -14,6 +14,7 @@
 #include "ItemBanks.h"
 #include "TestBaseFrame.h"
 #include "TestUnit.h"
+#include "TestingWindowBench.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -30,48 +31,6 @@ namespace {
 
 constexpr double BuildGoalMs = 100.0;
 constexpr double StepGoalMs = 16.7;
-
-class BenchHost : public ITestFormHost
-{
-public:
-    QString path;
-    const TPerson* person = nullptr;
-    TPersonalData data{QStringLiteral("Алёна"),
-                       QStringLiteral("Салтыкова-Щедрина"),
-                       QStringLiteral("Петровна"),
-                       QStringLiteral("Школа № 12"),
-                       QString(),
-                       QString()};
-    int writes = 0;
-
-    QString AutoSaveFilePath() override { return path; }
-    QByteArray AutoSaveContents() override
-    {
-        ++writes;
-        if (!person)
-            return QByteArray();
-        return AnswerFile::Contents(data, *person);
-    }
-    DurableWrite AutoSaveWriter() override { return &SaveDurably; }
-    bool SaveAnswers() override { return true; }
-    void ShowMainWindow() override {}
-};
-
-class SilentDialogs : public IDialogs
-{
-public:
-    void ShowMessage(const QString& text) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-    bool AskYesNo(const QString&) override { return false; }
-    Reply AskYesNoOr(const QString&, const QString&) override { return Reply::No; }
-    void ShowError(const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-    QString GetOpenFileName(const QString&, const QString&) override { return QString(); }
-    TAnswer Ask(const QString&, const QString&, TChoices) override { return TAnswer::Cancel; }
-    QString GetSaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
-    void ShowReceipt(const QString& text, const QString&, const QString&) override { ShowMessage(text); }
-};
 
 struct Figures
 {
@@ -109,33 +68,18 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     InstallFontSubstitutions();
-    SilentDialogs dialogs;
+    TestingWindowBench::SilentDialogs dialogs;
     InstallDialogs(&dialogs);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 51;
 
-    const QString error = LoadItemBanks();
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 2;
-    }
-    BuildCatalogue(ItemBanks());
-    const TPosition* largest = nullptr;
     int largestCount = 0;
-    for (const auto& position : Positions()) {
-        int count = 0;
-        for (const auto& group : position->Groups)
-            count += int(group->Tests.size());
-        if (count > largestCount) {
-            largest = position.get();
-            largestCount = count;
-        }
-    }
+    const TPosition* largest = TestingWindowBench::LargestPosition(largestCount);
     if (!largest)
-        return 1;
+        return 2;
     std::printf("position: %s (%d tests), %d runs\n", qPrintable(largest->Name), largestCount, runs);
 
     QTemporaryDir folder;
-    BenchHost host;
+    TestingWindowBench::Host host;
     host.path = folder.filePath(QStringLiteral("Evaluation.tmp"));
     TTestForm form(host);
     // Every person stays until the end, as the main window keeps its person
