@@ -41,9 +41,9 @@ constexpr TUpperHalf Koi8R = {
 
 struct TDeclared
 {
-    qsizetype valueStart = 0;
-    qsizetype valueEnd = 0;
-    QByteArray name;
+    qsizetype ValueStart = 0;
+    qsizetype ValueEnd = 0;
+    QByteArray Name;
 };
 
 // The encoding named in the XML declaration at the very start of the file.
@@ -86,11 +86,11 @@ QByteArray DecodedForParser(const QByteArray& file)
     const std::optional<TDeclared> declared = DeclaredEncoding(file);
     if (!declared)
         return file;
-    if (!TableFor(declared->name) || QStringDecoder(declared->name.constData()).isValid())
+    if (!TableFor(declared->Name) || QStringDecoder(declared->Name.constData()).isValid())
         return file;
-    QString text = Decode(file, declared->name);
+    QString text = Decode(file, declared->Name);
     // ASCII up to the name, so the offsets hold in the decoded text too.
-    text.replace(declared->valueStart, declared->valueEnd - declared->valueStart, QStringLiteral("UTF-8"));
+    text.replace(declared->ValueStart, declared->ValueEnd - declared->ValueStart, QStringLiteral("UTF-8"));
     return text.toUtf8();
 }
 
