@@ -86,7 +86,24 @@ void setTextColour(QWidget& widget, const QColor& colour)
 
 } // namespace
 
-TAboutForm::TAboutForm(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::AboutForm>())
+TSplashPictures ReadSplashPictures(qreal devicePixelRatio)
+{
+    return {ReadPicture(QStringLiteral(":/symbol"), "jpeg", devicePixelRatio),
+            ReadIconVersions(QStringLiteral(":/icon"), "png")};
+}
+
+qreal SplashPixelRatio()
+{
+    // The version drawn for the screen's pixel ratio, where there is one;
+    // the label draws any other at the screen's ratio.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+TAboutForm::TAboutForm(QWidget* parent) : TAboutForm(std::function<TSplashPictures()>(), parent) {}
+
+TAboutForm::TAboutForm(const std::function<TSplashPictures()>& pictures, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::AboutForm>())
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -130,20 +147,16 @@ TAboutForm::TAboutForm(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
         designedFonts.append({child, child->font().pixelSize()});
     }
 
-    FormCreate();
+    FormCreate(pictures ? pictures() : ReadSplashPictures(SplashPixelRatio()));
 }
 
 TAboutForm::~TAboutForm() = default;
 
-void TAboutForm::FormCreate()
+void TAboutForm::FormCreate(const TSplashPictures& pictures)
 {
-    // The version drawn for the screen's pixel ratio, where there is one;
-    // the label draws any other at the screen's ratio.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    ui->Symbol->setPixmap(
-        LoadPicture(QStringLiteral(":/symbol"), "jpeg", screen ? screen->devicePixelRatio() : 1.0));
+    ui->Symbol->setPixmap(QPixmap::fromImage(pictures.symbol));
 
-    const QIcon icon = LoadIcon(QStringLiteral(":/icon"), "png");
+    const QIcon icon = IconOf(pictures.icon);
     SetAppIcon(icon);
     QApplication::setWindowIcon(icon);
     setWindowIcon(icon);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -21,6 +23,18 @@ public:
     virtual void ShowMainWindow() = 0;
 };
 
+// The splash's pictures as images, which any thread may decode: the emblem
+// drawn for a screen of the given pixel ratio and every version of the
+// application icon.
+struct TSplashPictures
+{
+    QImage symbol;
+    QList<QImage> icon;
+};
+TSplashPictures ReadSplashPictures(qreal devicePixelRatio);
+// The ratio they are read for: the primary screen's. On the GUI thread.
+qreal SplashPixelRatio();
+
 // The splash: the program's emblem and title, shown alone at start-up until
 // the user presses any key or clicks the emblem. Its creation makes the
 // application icon.
@@ -30,6 +44,9 @@ class TAboutForm : public QWidget
 
 public:
     explicit TAboutForm(QWidget* parent = nullptr);
+    // With the pictures from elsewhere (decoded on another thread while the
+    // splash's controls are made); asked for once, when they are put in.
+    explicit TAboutForm(const std::function<TSplashPictures()>& pictures, QWidget* parent = nullptr);
     ~TAboutForm() override;
 
     void AttachMainWindow(ISplashHost* host);
@@ -56,7 +73,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
+    void FormCreate(const TSplashPictures& pictures);
     void FormKeyDown(int key);
 
     std::unique_ptr<Ui::AboutForm> ui;

@@ -9,6 +9,7 @@
 #include "ProgramStyle.h"
 #include "QtDialogs.h"
 #include "SingleInstance.h"
+#include "SplashWarmUp.h"
 #include "TestUnit.h"
 #include "WindowLook.h"
 
@@ -46,8 +47,9 @@ private:
     const TPersonChoiceForm& personChoice;
 };
 
-TProgramWindows::TProgramWindows(const std::function<void(TAboutForm&)>& splashCreated)
-    : aboutForm(std::make_unique<TAboutForm>())
+TProgramWindows::TProgramWindows(const std::function<void(TAboutForm&)>& splashCreated,
+                                 const std::function<TSplashPictures()>& splashPictures)
+    : aboutForm(std::make_unique<TAboutForm>(splashPictures))
 {
     if (splashCreated)
         splashCreated(*aboutForm);
@@ -108,7 +110,8 @@ void ShowSplashAtOnce(TAboutForm& splash)
 
 } // namespace
 
-int RunStartUp(const std::function<QString()>& loadItemBanks, const std::function<void()>& firstShown)
+int RunStartUp(const std::function<QString()>& loadItemBanks, const std::function<void()>& firstShown,
+               const std::function<TSplashPictures()>& splashPictures)
 {
     const auto shown = [&firstShown] {
         if (firstShown)
@@ -128,10 +131,12 @@ int RunStartUp(const std::function<QString()>& loadItemBanks, const std::functio
     BuildCatalogue(ItemBanks());
     int status = 0;
     {
-        TProgramWindows windows([&shown](TAboutForm& splash) {
-            ShowSplashAtOnce(splash);
-            shown();
-        });
+        TProgramWindows windows(
+            [&shown](TAboutForm& splash) {
+                ShowSplashAtOnce(splash);
+                shown();
+            },
+            splashPictures);
         status = QApplication::exec();
     }
     ClearPositions();
@@ -178,9 +183,12 @@ int RunProgram(int& argc, char** argv)
     // The lock is taken before any window; later starts are answered only
     // once the splash is on screen, keeping the socket's set-up off the
     // way to the first paint (a later start keeps trying meanwhile).
-    const int status = GoesOnAsTheOnlyCopy(guard) ? RunStartUp([&banks] { return banks.get(); },
-                                                               [&guard] { guard.AnswerLaterStarts(); })
-                                                  : 0;
+    int status = 0;
+    if (GoesOnAsTheOnlyCopy(guard)) {
+        TSplashWarmUp warmUp;
+        status = RunStartUp([&banks] { return banks.get(); }, [&guard] { guard.AnswerLaterStarts(); },
+                            [&warmUp] { return warmUp.TakePictures(); });
+    }
     InstallDialogs(nullptr);
     return status;
 }

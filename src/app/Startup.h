@@ -11,6 +11,7 @@ class TMainForm;
 class TPersonChoiceForm;
 class TTestForm;
 class SplashHandOver;
+struct TSplashPictures;
 
 // The program's windows, each created once, in the order start-up needs:
 // the splash (which makes the application icon), the main window, the
@@ -20,8 +21,10 @@ class TProgramWindows
 {
 public:
     // splashCreated runs as soon as the splash exists, before the other
-    // windows are created.
-    explicit TProgramWindows(const std::function<void(TAboutForm&)>& splashCreated = {});
+    // windows are created. The splash takes its pictures from
+    // splashPictures where given, and decodes them itself otherwise.
+    explicit TProgramWindows(const std::function<void(TAboutForm&)>& splashCreated = {},
+                             const std::function<TSplashPictures()>& splashPictures = {});
     ~TProgramWindows();
 
     TProgramWindows(const TProgramWindows&) = delete;
@@ -53,8 +56,10 @@ int RunProgram(int& argc, char** argv);
 // the catalogue, creates the windows with the splash shown first, runs the
 // message loop until the main window ends it, and empties the registry.
 // firstShown runs once the splash has been painted, or before a bank
-// failure is shown, before any other window is created.
-int RunStartUp(const std::function<QString()>& loadItemBanks, const std::function<void()>& firstShown = {});
+// failure is shown, before any other window is created. splashPictures as
+// for TProgramWindows.
+int RunStartUp(const std::function<QString()>& loadItemBanks, const std::function<void()>& firstShown = {},
+               const std::function<TSplashPictures()>& splashPictures = {});
 
 // What a second start says when the running copy does not answer.
 QString AlreadyRunningText();

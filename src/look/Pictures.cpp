@@ -31,22 +31,22 @@ QString versionAt(const QString& path, int ratio)
     return {};
 }
 
-QPixmap read(const QString& path, const char* format)
+QImage read(const QString& path, const char* format)
 {
     QImageReader reader(path, format);
-    return QPixmap::fromImageReader(&reader);
+    return reader.read();
 }
 
 } // namespace
 
-QPixmap LoadPicture(const QString& path, const char* format, qreal devicePixelRatio)
+QImage ReadPicture(const QString& path, const char* format, qreal devicePixelRatio)
 {
     const int wanted = std::clamp(static_cast<int>(std::ceil(devicePixelRatio)), 1, LargestRatio);
     for (int ratio = wanted; ratio > 1; --ratio) {
         const QString version = versionAt(path, ratio);
         if (version.isEmpty())
             continue;
-        QPixmap picture = read(version, format);
+        QImage picture = read(version, format);
         if (!picture.isNull()) {
             picture.setDevicePixelRatio(ratio);
             return picture;
@@ -55,9 +55,13 @@ QPixmap LoadPicture(const QString& path, const char* format, qreal devicePixelRa
     return read(path, format);
 }
 
-QIcon LoadIcon(const QString& path, const char* format)
+QPixmap LoadPicture(const QString& path, const char* format, qreal devicePixelRatio)
 {
-    QIcon icon;
+    return QPixmap::fromImage(ReadPicture(path, format, devicePixelRatio));
+}
+
+QList<QImage> ReadIconVersions(const QString& path, const char* format)
+{
     const QFileInfo picture(path);
     const QString stem = picture.completeBaseName();
     QStringList versions{path};
@@ -68,11 +72,25 @@ QIcon LoadIcon(const QString& path, const char* format)
             QStringLiteral("-_@").contains(base.at(stem.size())))
             versions << folder.filePath(name);
     }
+    QList<QImage> drawn;
     for (const QString& version : versions) {
         // A version read from "name@2x" carries its pixel ratio.
-        const QPixmap drawn = read(version, format);
-        if (!drawn.isNull())
-            icon.addPixmap(drawn);
+        QImage image = read(version, format);
+        if (!image.isNull())
+            drawn << image;
     }
+    return drawn;
+}
+
+QIcon IconOf(const QList<QImage>& versions)
+{
+    QIcon icon;
+    for (const QImage& version : versions)
+        icon.addPixmap(QPixmap::fromImage(version));
     return icon;
+}
+
+QIcon LoadIcon(const QString& path, const char* format)
+{
+    return IconOf(ReadIconVersions(path, format));
 }

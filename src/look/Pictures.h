@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QString>
 
@@ -18,8 +20,15 @@
 // with its ratio so that it is drawn at its designed size; a null pixmap
 // when the picture cannot be read or decoded.
 QPixmap LoadPicture(const QString& path, const char* format, qreal devicePixelRatio);
+// The same as an image, which any thread may decode (a pixmap is made on
+// the GUI thread only).
+QImage ReadPicture(const QString& path, const char* format, qreal devicePixelRatio);
 
 // An icon with the picture, every high-resolution version of it and every
 // size drawn apart beside it ("icon-16.png", "icon-48" beside "icon"), so
 // that each screen and size picks the sharpest.
 QIcon LoadIcon(const QString& path, const char* format);
+// The versions LoadIcon puts in the icon, as images for any thread, and the
+// icon made of them on the GUI thread.
+QList<QImage> ReadIconVersions(const QString& path, const char* format);
+QIcon IconOf(const QList<QImage>& versions);
