@@ -2,17 +2,15 @@
 
 #include "WindowLook.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 
 TSplashWarmUp::TSplashWarmUp()
     : pictures(
           std::async(std::launch::async, [ratio = SplashPixelRatio()] { return ReadSplashPictures(ratio); })),
       fonts(std::async(std::launch::async, [] {
-          // The database and the fallbacks it finds for a face are shared
-          // by every thread; only the face's engine is made again on the
-          // GUI thread.
-          QFontDatabase::families();
+          // Measuring reads the font database and finds the face's
+          // fallbacks, both shared by every thread; only the face's engine
+          // is made again on the GUI thread.
           QFontMetrics(TahomaFont(13)).height();
       }))
 {
