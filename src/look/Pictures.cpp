@@ -34,6 +34,9 @@ QString versionAt(const QString& path, int ratio)
 QImage read(const QString& path, const char* format)
 {
     QImageReader reader(path, format);
+    // The format is known: only its own reader is asked, rather than every
+    // image plugin of Qt's, each loaded to be asked whether it reads it.
+    reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
 

@@ -11,9 +11,10 @@
 // ("symbol@2x.jpg" beside "symbol.jpg", or "symbol@2x" beside a resource
 // named "symbol"), drawn at two (three, ...) times the size.
 
-// The format ("jpeg", "png") is the one the pictures are stored in: told,
-// it spares start-up a round of every image plugin of Qt's, each asked
-// whether it reads the bytes.
+// The format ("jpeg", "png") is the one the pictures are stored in, and
+// the only one tried: told, it spares start-up the loading of every image
+// plugin of Qt's, each asked whether it reads the bytes. A picture stored
+// in another format reads as null.
 
 // The picture for a screen of the given device pixel ratio: the version
 // drawn for that ratio when there is one (or the nearest below it), marked
