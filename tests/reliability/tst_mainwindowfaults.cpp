@@ -49,6 +49,72 @@ QString Desktop()
     return QDir::homePath() + QStringLiteral("/Desktop");
 }
 
+// The user's own auto-save folder, on a small tmpfs of its own, where the
+// program keeps the auto-save because the temporary folder will not do:
+// one shared by all accounts, as /tmp is, or a private one in memory (a
+// tmpfs, emptied by a reboot). Mounting needs root: Mounted() tells, and
+// Reason() says why not; Fault() names a step of the set-up that failed.
+class TOwnAutoSaveFolder
+{
+public:
+    enum class TTemporary
+    {
+        Shared,
+        PrivateInMemory,
+    };
+
+    explicit TOwnAutoSaveFolder(TTemporary kind) { Make(kind); }
+    TOwnAutoSaveFolder(const TOwnAutoSaveFolder&) = delete;
+    TOwnAutoSaveFolder& operator=(const TOwnAutoSaveFolder&) = delete;
+
+    bool Mounted() const { return mount && mount->Mounted() && fault.isEmpty(); }
+    QString Reason() const { return reason; }
+    QString Fault() const { return fault; }
+    bool SetReadOnly(bool readOnly) { return mount->SetReadOnly(readOnly); }
+
+    // The temporary folder the program is shown, and the own folder.
+    QString Temporary;
+    const QString Own = QDir::homePath() + QStringLiteral("/.local/share/attestation");
+    const QString AutoSave = Own + QStringLiteral("/Evaluation.tmp");
+
+private:
+    void Make(TTemporary kind)
+    {
+        Temporary = root.filePath("tmp");
+        if (kind == TTemporary::Shared) {
+            if (!MakeSharedFolder(Temporary))
+                return Fail("the shared temporary folder could not be made");
+        } else {
+            if (!QDir().mkpath(Temporary))
+                return Fail("the temporary folder could not be made");
+            temporaryMount = std::make_unique<TMountedFolder>(Temporary, 1 << 20);
+            if (!temporaryMount->Mounted())
+                return Skip(temporaryMount->Reason());
+            if (::chmod(QFile::encodeName(Temporary).constData(), 0700) != 0)
+                return Fail("the temporary folder could not be closed");
+        }
+        temporaryFolder = std::make_unique<TTemporaryFolderOverride>(Temporary);
+        if (!QDir().mkpath(Own))
+            return Fail("the own folder could not be made");
+        mount = std::make_unique<TMountedFolder>(Own, 128 << 10);
+        if (!mount->Mounted())
+            return Skip(mount->Reason());
+        // As the program leaves its own folder: the user's alone.
+        if (::chmod(QFile::encodeName(Own).constData(), 0700) != 0)
+            return Fail("the own folder could not be closed");
+    }
+    void Fail(const char* step) { fault = QString::fromLatin1(step); }
+    void Skip(const QString& why) { reason = why; }
+
+    // Unmounted and put back in the reverse order of their making.
+    QTemporaryDir root;
+    std::unique_ptr<TMountedFolder> temporaryMount;
+    std::unique_ptr<TTemporaryFolderOverride> temporaryFolder;
+    std::unique_ptr<TMountedFolder> mount;
+    QString reason;
+    QString fault;
+};
+
 enum class TFault
 {
     FullFileSystem,
@@ -283,25 +349,20 @@ private slots:
     // user is told, after a few tries.
     void autoSaveNotRemovedAfterTheSave()
     {
-        QTemporaryDir root;
-        const QString shared = root.filePath("tmp");
-        QVERIFY(MakeSharedFolder(shared));
-        const TTemporaryFolderOverride temporaryFolder(shared);
-        const QString own = QDir::homePath() + QStringLiteral("/.local/share/attestation");
-        QVERIFY(QDir().mkpath(own));
-        TMountedFolder mount(own, 128 << 10);
-        if (!mount.Mounted())
-            QSKIP(qPrintable(mount.Reason()));
+        TOwnAutoSaveFolder folder(TOwnAutoSaveFolder::TTemporary::Shared);
+        QVERIFY2(folder.Fault().isEmpty(), qPrintable(folder.Fault()));
+        if (!folder.Mounted())
+            QSKIP(qPrintable(folder.Reason()));
         QVERIFY(QDir(Desktop()).removeRecursively());
 
         TProgram program;
         program.testing.AutoSaveTimerTimer();
         program.testing.WaitForAutoSave();
-        const QString autoSave = own + QStringLiteral("/Evaluation.tmp");
+        const QString& autoSave = folder.AutoSave;
         QCOMPARE(program.form.AutoSaveFilePath(), autoSave);
         const QByteArray autoSaved = FileBytes(autoSave);
         QVERIFY(autoSaved.startsWith("<persons>"));
-        QVERIFY(mount.SetReadOnly(true));
+        QVERIFY(folder.SetReadOnly(true));
 
         QVERIFY(program.form.SaveAnswers());
         QCOMPARE(
@@ -319,18 +380,12 @@ private slots:
     // read-only) says so: the same testing will be offered again.
     void declinedAutoSaveNotRemoved()
     {
-        QTemporaryDir root;
-        const QString shared = root.filePath("tmp");
-        QVERIFY(MakeSharedFolder(shared));
-        const TTemporaryFolderOverride temporaryFolder(shared);
-        const QString own = QDir::homePath() + QStringLiteral("/.local/share/attestation");
-        QVERIFY(QDir().mkpath(own));
-        TMountedFolder mount(own, 128 << 10);
-        if (!mount.Mounted())
-            QSKIP(qPrintable(mount.Reason()));
-        QCOMPARE(::chmod(QFile::encodeName(own).constData(), 0700), 0);
+        TOwnAutoSaveFolder folder(TOwnAutoSaveFolder::TTemporary::Shared);
+        QVERIFY2(folder.Fault().isEmpty(), qPrintable(folder.Fault()));
+        if (!folder.Mounted())
+            QSKIP(qPrintable(folder.Reason()));
 
-        const QString autoSave = own + QStringLiteral("/Evaluation.tmp");
+        const QString& autoSave = folder.AutoSave;
         {
             TProgram program;
             QCOMPARE(program.form.AutoSaveFilePath(), autoSave);
@@ -339,7 +394,7 @@ private slots:
         } // ended abnormally: nothing more of it runs
         const QByteArray autoSaved = FileBytes(autoSave);
         QVERIFY(autoSaved.startsWith("<persons>"));
-        QVERIFY(mount.SetReadOnly(true));
+        QVERIFY(folder.SetReadOnly(true));
 
         TNextStart next;
         next.dialogs.answerNo();
@@ -351,7 +406,7 @@ private slots:
                                                  "программа снова предложит продолжить это тестирование.")}));
         QVERIFY(!next.form.CurrentPerson());
         QCOMPARE(FileBytes(autoSave), autoSaved);
-        QVERIFY(mount.SetReadOnly(false));
+        QVERIFY(folder.SetReadOnly(false));
     }
 
     // The program's own auto-save folder cannot be made (a file stands on
@@ -395,22 +450,13 @@ private slots:
     // and the timer running; the next tick with room writes the state.
     void autoSaveTickFails()
     {
-        QTemporaryDir root;
-        const QString temporary = root.filePath("tmp");
-        QVERIFY(QDir().mkpath(temporary));
-        TMountedFolder temporaryMount(temporary, 1 << 20);
-        if (!temporaryMount.Mounted())
-            QSKIP(qPrintable(temporaryMount.Reason()));
-        QCOMPARE(::chmod(QFile::encodeName(temporary).constData(), 0700), 0);
-        const TTemporaryFolderOverride temporaryFolder(temporary);
-        const QString own = QDir::homePath() + QStringLiteral("/.local/share/attestation");
-        QVERIFY(QDir().mkpath(own));
-        TMountedFolder mount(own, 128 << 10);
-        if (!mount.Mounted())
-            QSKIP(qPrintable(mount.Reason()));
+        TOwnAutoSaveFolder folder(TOwnAutoSaveFolder::TTemporary::PrivateInMemory);
+        QVERIFY2(folder.Fault().isEmpty(), qPrintable(folder.Fault()));
+        if (!folder.Mounted())
+            QSKIP(qPrintable(folder.Reason()));
 
         TProgram program;
-        const QString autoSave = own + QStringLiteral("/Evaluation.tmp");
+        const QString& autoSave = folder.AutoSave;
         QCOMPARE(program.form.AutoSaveFilePath(), autoSave);
         program.testing.AutoSaveTimerTimer();
         program.testing.WaitForAutoSave();
@@ -418,7 +464,7 @@ private slots:
         QVERIFY(autoSaved.startsWith("<persons>"));
         QVERIFY(program.AutoSaveTimer() && program.AutoSaveTimer()->isActive());
 
-        QVERIFY(FillUp(own));
+        QVERIFY(FillUp(folder.Own));
         program.form.CurrentPerson()->Artifacts.front()->Answers[0] = QStringLiteral("3");
         const QStringList state = program.State();
         program.testing.AutoSaveTimerTimer();
@@ -428,13 +474,13 @@ private slots:
         QVERIFY2(errors.front().contains(autoSave), qPrintable(errors.front()));
         QCOMPARE(program.dialogs.texts().size(), 1);
         QCOMPARE(FileBytes(autoSave), autoSaved);
-        QCOMPARE(QDir(own).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+        QCOMPARE(QDir(folder.Own).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                  (QStringList{"Evaluation.tmp", "filler"}));
-        QCOMPARE(Entries(temporary), QStringList());
+        QCOMPARE(Entries(folder.Temporary), QStringList());
         QCOMPARE(program.State(), state);
         QVERIFY(program.AutoSaveTimer()->isActive());
 
-        QVERIFY(QFile::remove(own + QStringLiteral("/filler")));
+        QVERIFY(QFile::remove(folder.Own + QStringLiteral("/filler")));
         program.testing.AutoSaveTimerTimer();
         program.testing.WaitForAutoSave();
         QCOMPARE(program.dialogs.texts().size(), 1);
