@@ -152,11 +152,8 @@ int main(int argc, char* argv[])
     // The failing disk is there from the process's start, or not at all.
     if (!IsPreloaded(STUCK_TEMPORARY))
         return RestartPreloaded(STUCK_TEMPORARY, argv);
-    QApplication app(argc, argv);
-    PrepareProgramTest();
-    TemporaryLeftTest test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return RunProgramTest<TemporaryLeftTest>(argc, argv);
 }
 
 #include "tst_temporaryleft.moc"

@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyleHints>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
@@ -310,18 +309,6 @@ private:
     TTestFrame* firstFrameOf(int group) const { return battery->Groups[group]->Tests[0]->Frame; }
 };
 
-// The screens come from the offscreen platform's screen list, read before
-// the application starts.
-int main(int argc, char* argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SOURCE_DIR "/fixtures/screens.json");
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    InstallFontSubstitutions();
-    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-    TestFormFitTest tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+PROGRAM_TEST_MAIN_ON_SCREENS(TestFormFitTest, TEST_SOURCE_DIR "/fixtures/screens.json")
 
 #include "tst_testform_fit.moc"

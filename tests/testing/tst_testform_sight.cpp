@@ -7,6 +7,7 @@
 #include "FrameControls.h"
 #include "FrameSight.h"
 #include "ItemBanks.h"
+#include "ProgramTest.h"
 #include "ScriptedDialogs.h"
 #include "TestFormDoubles.h"
 #include "WindowLook.h"
@@ -26,7 +27,6 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QStyleHints>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QWheelEvent>
@@ -413,16 +413,6 @@ private:
     ScriptedDialogs dialogs;
 };
 
-int main(int argc, char* argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SOURCE_DIR "/fixtures/screens.json");
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    InstallFontSubstitutions();
-    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-    TestFormSightTest tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+PROGRAM_TEST_MAIN_ON_SCREENS(TestFormSightTest, TEST_SOURCE_DIR "/fixtures/screens.json")
 
 #include "tst_testform_sight.moc"

@@ -18,13 +18,29 @@ inline void PrepareProgramTest()
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
 }
 
+// Runs the test object in an application made ready by PrepareProgramTest.
+template <typename TestObject> int RunProgramTest(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    PrepareProgramTest();
+    TestObject tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
 // QTEST_MAIN with PrepareProgramTest.
 #define PROGRAM_TEST_MAIN(TestObject)                                                                        \
     int main(int argc, char* argv[])                                                                         \
     {                                                                                                        \
-        QApplication app(argc, argv);                                                                        \
-        PrepareProgramTest();                                                                                \
-        TestObject tc;                                                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
-        return QTest::qExec(&tc, argc, argv);                                                                \
+        return RunProgramTest<TestObject>(argc, argv);                                                       \
+    }
+
+// The same on the offscreen platform's screens that the file (a path
+// literal) lists; they are read before the application starts.
+#define PROGRAM_TEST_MAIN_ON_SCREENS(TestObject, screens)                                                    \
+    int main(int argc, char* argv[])                                                                         \
+    {                                                                                                        \
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" screens);                                         \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return RunProgramTest<TestObject>(argc, argv);                                                       \
     }
