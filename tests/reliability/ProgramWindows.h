@@ -16,9 +16,42 @@
 // The real windows of the program, for the tests that meet faults through
 // them.
 
-// The program's three windows with a testing under way: the data typed,
-// the position and category picked, "Начать тестирование" clicked, and a
-// few answers given.
+// What a user does to start a testing in the main window: the data typed,
+// the second position and the third category picked, "Начать
+// тестирование" clicked.
+inline void StartTesting(TMainForm& form, const QString& lastName = QStringLiteral("Иванов"),
+                         const QString& organization = QStringLiteral("МОУ СОШ № 5"))
+{
+    const auto type = [&form](const char* field, const QString& text) {
+        TypeKeys(form.findChild<QLineEdit*>(QLatin1String(field)), text);
+    };
+    type("LastNameEdit", lastName);
+    type("FirstNameEdit", QStringLiteral("Иван"));
+    type("PatronymicEdit", QStringLiteral("Иванович"));
+    type("OrganizationEdit", organization);
+    type("OrganizationCodeEdit", QStringLiteral("12"));
+    PickEntry(form.findChild<QComboBox*>(QStringLiteral("PositionComboBox")), 1);
+    PickEntry(form.findChild<QComboBox*>(QStringLiteral("CategoryComboBox")), 2);
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("StartButton")), Qt::LeftButton);
+}
+
+// The personal data as the main window's fields hold them, for a file's
+// contents.
+inline TPersonalData FieldsData(const TMainForm& form)
+{
+    const auto text = [&form](const char* field) {
+        return form.findChild<QLineEdit*>(QLatin1String(field))->text();
+    };
+    return {text("FirstNameEdit"),
+            text("LastNameEdit"),
+            text("PatronymicEdit"),
+            text("OrganizationEdit"),
+            text("OrganizationCodeEdit"),
+            form.findChild<QComboBox*>(QStringLiteral("CategoryComboBox"))->currentText()};
+}
+
+// The program's three windows with a testing under way: the testing
+// started, and a few answers given.
 struct TProgram
 {
     explicit TProgram(const QString& organization = QStringLiteral("МОУ СОШ № 5"),
@@ -28,14 +61,7 @@ struct TProgram
         choice.AttachMainWindow(&form);
         form.AttachWindows(&testing, &choice);
         form.ShowMainWindow();
-        TypeKeys(Edit("LastNameEdit"), lastName);
-        TypeKeys(Edit("FirstNameEdit"), QStringLiteral("Иван"));
-        TypeKeys(Edit("PatronymicEdit"), QStringLiteral("Иванович"));
-        TypeKeys(Edit("OrganizationEdit"), organization);
-        TypeKeys(Edit("OrganizationCodeEdit"), QStringLiteral("12"));
-        PickEntry(form.findChild<QComboBox*>(QStringLiteral("PositionComboBox")), 1);
-        PickEntry(form.findChild<QComboBox*>(QStringLiteral("CategoryComboBox")), 2);
-        QTest::mouseClick(Button("StartButton"), Qt::LeftButton);
+        StartTesting(form, lastName, organization);
         if (TPerson* person = form.CurrentPerson()) {
             for (const auto& artifact : person->Artifacts) {
                 if (!artifact->Answers.isEmpty())
@@ -69,15 +95,7 @@ struct TProgram
     }
 
     // The personal data as the fields hold them, for the file's contents.
-    TPersonalData Data() const
-    {
-        return {Edit("FirstNameEdit")->text(),
-                Edit("LastNameEdit")->text(),
-                Edit("PatronymicEdit")->text(),
-                Edit("OrganizationEdit")->text(),
-                Edit("OrganizationCodeEdit")->text(),
-                form.findChild<QComboBox*>(QStringLiteral("CategoryComboBox"))->currentText()};
-    }
+    TPersonalData Data() const { return FieldsData(form); }
 
     QTimer* AutoSaveTimer() const { return testing.findChild<QTimer*>(QStringLiteral("AutoSaveTimer")); }
 
