@@ -5,7 +5,8 @@ struct TCause
     const char16_t* Text;
 };
 
-constexpr TCause Causes[] = {{28, u"на диске не осталось свободного места"}, {30, u"диск доступен только для чтения"}};
+constexpr TCause Causes[] = {{28, u"на диске не осталось свободного места"},
+                             {30, u"диск доступен только для чтения"}};
 
 // Read as UTF-8, «ё» is one UTF-16 unit and two bytes.
 static_assert(sizeof(u"ё") == 2 * sizeof(char16_t));
