@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "FrameFit.h"
 #include "FrameSight.h"
+#include "KeysHelp.h"
 #include "MarksSaver.h"
 #include "Pictures.h"
 #include "ReviewWindow.h"
@@ -65,9 +66,6 @@ constexpr int ButtonStripHeight = 34;
 constexpr int PagesBorder = 5;
 constexpr int ProgressPixelSize = 12;
 constexpr QSize ItemMarkSize(12, 12);
-constexpr int KeysHelpPixelSize = 11;
-// A key help that has grown beyond its room is set smaller, down to this.
-constexpr int SmallestKeysHelpPixelSize = 9;
 // Between "Выход" and the key help, as designed.
 constexpr int KeysHelpGap = 11;
 // "Вернуться позже" beside the item selector, and on the button strip
@@ -137,23 +135,6 @@ public:
         setViewportMargins(0, 0, 0, 0);
     }
 };
-
-// The key help in its designed type where its lines fit the room, else as
-// much smaller as they need.
-void FitKeysHelp(QLabel* help, int room)
-{
-    const QStringList lines = help->text().split(QLatin1Char('\n'));
-    for (int size = KeysHelpPixelSize; size >= SmallestKeysHelpPixelSize; --size) {
-        const QFont font = TahomaFont(size);
-        const QFontMetrics metrics(font);
-        int widest = 0;
-        for (const QString& line : lines)
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        help->setFont(font);
-        if (widest <= room && metrics.lineSpacing() * lines.size() <= help->height())
-            return;
-    }
-}
 
 QIcon EmptyMark(QSize size)
 {
@@ -267,9 +248,8 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     // The key help stands right of "Выход", as designed, and ends at the
     // label's right edge: its lines never run under the button.
     ui->KeysHelpLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    FitKeysHelp(ui->KeysHelpLabel,
-                ui->KeysHelpLabel->geometry().right() - ui->OKButton->geometry().right() - KeysHelpGap);
-    setAccessibleDescription(ui->KeysHelpLabel->text());
+    FitKeysHelp(ui->KeysHelpLabel, KeysHelpRoom(), WindowZoom().Factor());
+    setAccessibleDescription(KeysList());
     AnsweredMark = style()->standardIcon(QStyle::SP_DialogApplyButton);
     OpenMark = EmptyMark(ItemMarkSize);
     AnsweredMarkedMark = WithReturnLaterFrame(AnsweredMark, ItemMarkSize, devicePixelRatioF());
@@ -686,6 +666,7 @@ void TTestForm::FrameAreaResized(QScrollArea* area)
 
 void TTestForm::ZoomChanged()
 {
+    FitKeysHelp(ui->KeysHelpLabel, KeysHelpRoom(), WindowZoom().Factor());
     FormResize();
     if (!HasCurrentPlace())
         return;
@@ -933,6 +914,14 @@ void TTestForm::CreateShortcuts()
     connect(review, &QShortcut::activated, this, &TTestForm::OpenReview);
     auto* returnLater = new QShortcut(QKeySequence(ReturnLaterKey), this);
     connect(returnLater, &QShortcut::activated, this, &TTestForm::ToggleReturnLater);
+    // Every key, where the strip shows only some.
+    auto* keys = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(keys, &QShortcut::activated, this, [] { ShowMessage(KeysList()); });
+}
+
+int TTestForm::KeysHelpRoom() const
+{
+    return ui->KeysHelpLabel->geometry().right() - ui->OKButton->geometry().right() - KeysHelpGap;
 }
 
 void TTestForm::WatchWidgets(QObject* root)
