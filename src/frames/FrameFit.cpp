@@ -157,45 +157,67 @@ int TightenAnswers(QWidget* frame, int wanted)
     QList<QList<std::pair<QAbstractButton*, int>>> rooms;
     int room = 0;
     for (QGroupBox* box : std::as_const(boxes)) {
-        QList<std::pair<QAbstractButton*, int>> buttons;
+        QList<QAbstractButton*> shown;
         for (QAbstractButton* button : box->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
-            if (button->isHidden() || !button->hasHeightForWidth())
-                continue;
-            const int spare = button->height() - button->heightForWidth(button->width()) - AnswerPadding;
+            if (!button->isHidden() && button->hasHeightForWidth())
+                shown << button;
+        }
+        std::sort(shown.begin(), shown.end(),
+                  [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+        QList<std::pair<QAbstractButton*, int>> buttons;
+        for (int b = 0; b < shown.size(); ++b) {
+            QAbstractButton* button = shown.at(b);
+            // Some designs let a button reach into its neighbours; the
+            // caption in its middle stays clear of them.
+            int overlap = 0;
+            if (b > 0)
+                overlap = std::max(overlap, shown.at(b - 1)->geometry().bottom() + 1 - button->y());
+            if (b + 1 < shown.size())
+                overlap = std::max(overlap, button->geometry().bottom() + 1 - shown.at(b + 1)->y());
+            const int spare = button->height() - button->heightForWidth(button->width()) - AnswerPadding -
+                              2 * std::max(overlap, 0);
             if (spare > 0) {
                 buttons.append({button, spare});
                 room += spare;
             }
         }
-        std::sort(buttons.begin(), buttons.end(),
-                  [](const auto& a, const auto& b) { return a.first->y() < b.first->y(); });
         rooms.append(buttons);
     }
     if (room <= 0 || wanted <= 0)
         return 0;
     const qreal share = std::min<qreal>(1, qreal(wanted) / room);
     int saved = 0;
-    for (int n = boxes.size() - 1; n >= 0; --n) {
+    for (int n = int(boxes.size()) - 1; n >= 0; --n) {
         QGroupBox* box = boxes.at(n);
-        int savedInBox = 0;
-        // From the lowest button up, so that each move takes in the buttons
-        // below it, which have already moved.
-        for (auto at = rooms.at(n).crbegin(); at != rooms.at(n).crend(); ++at) {
-            auto [button, spare] = *at;
+        // Where each button's middle stood, and what it gives up: what
+        // starts below that middle moves up by as much, since the designs
+        // let a button reach a pixel or two into the one below it.
+        QList<std::pair<QAbstractButton*, int>> cuts;
+        for (const auto& [button, spare] : std::as_const(rooms.at(n))) {
             const int cut = std::min(spare, static_cast<int>(std::ceil(spare * share)));
-            if (cut <= 0)
-                continue;
-            // The caption stands in the middle of the button's height.
-            const int below = button->geometry().bottom();
+            if (cut > 0)
+                cuts.append({button, cut});
+        }
+        if (cuts.isEmpty())
+            continue;
+        QList<std::pair<int, int>> middles;
+        for (const auto& [button, cut] : std::as_const(cuts))
+            middles.append({button->y() + button->height() / 2, cut});
+        for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            int shift = 0;
+            for (const auto& [middle, cut] : std::as_const(middles))
+                shift += middle < child->y() ? cut : 0;
+            child->move(child->x(), child->y() - shift);
+        }
+        int savedInBox = 0;
+        // The caption stands in the middle of the button's height.
+        for (const auto& [button, cut] : std::as_const(cuts)) {
             button->resize(button->width(), button->height() - cut);
-            MoveUpBelow(box, below, cut);
             savedInBox += cut;
         }
-        if (savedInBox <= 0)
-            continue;
-        const int below = box->geometry().bottom();
+        const int middle = box->y() + box->height() / 2;
         box->setFixedHeight(box->height() - savedInBox);
-        MoveUpBelow(frame, below, savedInBox);
+        MoveUpBelow(frame, middle, savedInBox);
         saved += savedInBox;
     }
     if (saved > 0)

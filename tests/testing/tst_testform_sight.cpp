@@ -420,9 +420,21 @@ private slots:
             for (QGroupBox* box : frame->findChildren<QGroupBox*>())
                 QVERIFY2(GroupTitleFits(box),
                          qPrintable(kind.name + QStringLiteral(": ") + box->objectName()));
-            for (auto* answer : frame->findChildren<TWrappingRadioButton*>())
+            const QList<TWrappingRadioButton*> answers = frame->findChildren<TWrappingRadioButton*>();
+            for (auto* answer : answers) {
                 QVERIFY2(answer->toolTip().isEmpty(),
                          qPrintable(kind.name + QStringLiteral(": ") + answer->objectName()));
+                // No caption drawn over another, nor past its button.
+                const QRect caption = answer->TextRect().translated(answer->mapTo(frame, QPoint(0, 0)));
+                QVERIFY2(QRect(answer->mapTo(frame, QPoint(0, 0)), answer->size()).contains(caption),
+                         qPrintable(kind.name + QStringLiteral(": ") + Describe(answer, caption)));
+                for (auto* other : answers) {
+                    if (other != answer && other->isVisible())
+                        QVERIFY2(!caption.intersects(QRect(other->mapTo(frame, QPoint(0, 0)), other->size())),
+                                 qPrintable(kind.name + QStringLiteral(": ") + Describe(answer, caption) +
+                                            QStringLiteral(" under ") + other->objectName()));
+                }
+            }
             for (QWidget* part : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 // A label by its text, which may end before its box.
                 QRect drawn = part->geometry();
