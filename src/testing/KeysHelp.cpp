@@ -23,6 +23,7 @@ const QStringList& StripTexts()
                        "Ctrl+Tab — вкладки; Ctrl+«+», Ctrl+«−», Ctrl+0 — размер текста; F4 — отметка"),
         QStringLiteral("Enter, Alt+→ — далее; Alt+← — назад;\n1–9 — вариант ответа; ") + AllKeys,
         QStringLiteral("Enter — далее; 1–9 — ответ;\n") + AllKeys,
+        QStringLiteral("1–9 — ответ; ") + AllKeys,
         AllKeys,
     };
     return texts;
