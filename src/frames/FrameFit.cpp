@@ -190,8 +190,8 @@ int TightenAnswers(QWidget* frame, int wanted)
     for (int n = int(boxes.size()) - 1; n >= 0; --n) {
         QGroupBox* box = boxes.at(n);
         // Where each button's middle stood, and what it gives up: what
-        // starts below that middle moves up by as much, since the designs
-        // let a button reach a pixel or two into the one below it.
+        // starts below that middle moves up by as much, since some designs
+        // let a button reach into the one below it.
         QList<std::pair<QAbstractButton*, int>> cuts;
         for (const auto& [button, spare] : std::as_const(rooms.at(n))) {
             const int cut = std::min(spare, static_cast<int>(std::ceil(spare * share)));

@@ -405,6 +405,15 @@ private slots:
                 const QSize wanted = at.size().boundedTo(visible.size() - QSize(2, 2) * TFrameSight::Margin);
                 return shown.width() >= wanted.width() && shown.height() >= wanted.height();
             };
+            // As it opens, no text cut at an edge: whole in view, or out.
+            for (QLabel* label : frame->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                const QRect at =
+                    LabelTextRect(label).translated(label->mapTo(area->viewport(), QPoint(0, 0)));
+                QVERIFY2(visible.contains(at) || !visible.intersects(at),
+                         qPrintable(kind.name + QStringLiteral(": text of ") + Describe(label, at)));
+            }
             QWidget* focused = QApplication::focusWidget();
             QVERIFY2(focused && frame->isAncestorOf(focused), qPrintable(kind.name));
             QVERIFY2(inSight(focused),
