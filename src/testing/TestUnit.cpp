@@ -66,8 +66,10 @@ constexpr int ButtonStripHeight = 34;
 constexpr int PagesBorder = 5;
 constexpr int ProgressPixelSize = 12;
 constexpr QSize ItemMarkSize(12, 12);
-// Between "Выход" and the key help, as designed.
+// Between "Выход" and the key help, as designed, and where the key help
+// ends in the designed panel.
 constexpr int KeysHelpGap = 11;
+constexpr int KeysHelpRight = 995;
 // "Вернуться позже" beside the item selector, and on the button strip
 // "Обзор ответов" and the count of marks, in the room the progress leaves.
 constexpr QPoint ReturnLaterPlace(192, 37);
@@ -1284,6 +1286,14 @@ void TTestForm::FormResize()
     ui->TestGroupsControl->setGeometry(PagesBorder, PagesBorder, std::max(panelWidth - 2 * PagesBorder, 0),
                                        std::max(pagesHeight - 2 * PagesBorder, 0));
     ui->Panel2->setGeometry(0, pagesHeight, panelWidth, ButtonStripHeight);
+    // A panel widened by the zoom gives the key help its room up to the
+    // designed gap before the panel's right edge.
+    QRect help = ui->KeysHelpLabel->geometry();
+    help.setRight(std::max(KeysHelpRight, panelWidth - PanelWidth + KeysHelpRight));
+    if (help != ui->KeysHelpLabel->geometry()) {
+        ui->KeysHelpLabel->setGeometry(help);
+        FitKeysHelp(ui->KeysHelpLabel, KeysHelpRoom(), WindowZoom().Factor());
+    }
     // The key help is shown whole or not at all; the window's description
     // holds it as well.
     ui->KeysHelpLabel->setVisible(ui->KeysHelpLabel->geometry().right() < panelWidth);

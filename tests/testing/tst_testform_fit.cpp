@@ -68,7 +68,7 @@ private slots:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("zoom");
-        for (const char* screen : {"1093x614", "1280x1024"}) {
+        for (const char* screen : {"1093x614", "1280x1024", "1920x1080"}) {
             for (int zoom : TZoom::Steps)
                 QTest::addRow("%s at %d %%", screen, zoom) << QString::fromLatin1(screen) << zoom;
         }
@@ -86,7 +86,9 @@ private slots:
         QVERIFY2(label->sizeHint().width() <= label->width() && label->sizeHint().height() <= label->height(),
                  qPrintable(
                      QStringLiteral("%1x%2").arg(label->sizeHint().width()).arg(label->sizeHint().height())));
-        // Clear of "Выход".
+        // At the panel's right edge, as designed, also in a panel the zoom
+        // widened; clear of "Выход".
+        QCOMPARE(child<QWidget>("Panel2")->width() - 1 - label->geometry().right(), 4);
         QVERIFY(label->geometry().right() - label->sizeHint().width() >
                 child<QWidget>("OKButton")->geometry().right());
         const QStringList keys = {"Alt+→",    "Alt+←",  "Ctrl+Tab", "1–9", "Enter", "Ctrl+«+»",
