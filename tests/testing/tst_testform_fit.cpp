@@ -78,7 +78,9 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(int, zoom);
         auto restore = qScopeGuard([] { WindowZoom().Reset(); });
-        showOn(ScreenNamed(screen));
+        QScreen* target = ScreenNamed(screen);
+        QVERIFY(target);
+        showOn(target);
         WindowZoom().SetPercent(zoom);
         auto* label = child<QLabel>("KeysHelpLabel");
         QCOMPARE(QFontInfo(label->font()).pixelSize(), qRound(13 * zoom / 100.0));
