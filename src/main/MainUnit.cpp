@@ -176,6 +176,10 @@ void TMainForm::FormCreate()
         label->adjustSize();
     }
     ui->InitialHint->raise();
+    // A face of its own: once shown it stands in the scroll area, outside
+    // the panel whose face the zoom makes larger, and its face must grow
+    // as much.
+    ui->InitialHint->setFont(font());
 
     InitialHintTimer = new QTimer(this);
     InitialHintTimer->setObjectName(QStringLiteral("InitialHintTimer"));
