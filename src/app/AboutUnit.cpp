@@ -154,9 +154,9 @@ TAboutForm::~TAboutForm() = default;
 
 void TAboutForm::FormCreate(const TSplashPictures& pictures)
 {
-    ui->Symbol->setPixmap(QPixmap::fromImage(pictures.symbol));
+    ui->Symbol->setPixmap(QPixmap::fromImage(pictures.Symbol));
 
-    const QIcon icon = IconOf(pictures.icon);
+    const QIcon icon = IconOf(pictures.Icon);
     SetAppIcon(icon);
     QApplication::setWindowIcon(icon);
     setWindowIcon(icon);

@@ -28,8 +28,8 @@ public:
 // application icon.
 struct TSplashPictures
 {
-    QImage symbol;
-    QList<QImage> icon;
+    QImage Symbol;
+    QList<QImage> Icon;
 };
 TSplashPictures ReadSplashPictures(qreal devicePixelRatio);
 // The ratio they are read for: the primary screen's. On the GUI thread.
