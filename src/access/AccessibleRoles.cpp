@@ -2,6 +2,7 @@
 
 #include "Announcer.h"
 #include "ComboAccessible.h"
+#include "TabBarAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -95,7 +96,9 @@ void InstallAccessibleRoles()
     installed = true;
     QAccessible::installFactory(&SpeechPointAccessible);
     QAccessible::installFactory(&ComboAccessible);
+    QAccessible::installFactory(&TabBarAccessible);
     QAccessible::installFactory(&ContainerAccessible);
     if (qApp)
         qApp->installEventFilter(new EditArrival(qApp));
+    TellTabBarArrivals();
 }

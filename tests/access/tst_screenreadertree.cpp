@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QtTest>
 
 #include <memory>
@@ -181,6 +182,7 @@ private slots:
             << "entry" << true << "2) Ввести формулу, отмечено";
         QTest::newRow("entry not ticked") << "entry" << false << "2) Ввести формулу, не отмечено";
         QTest::newRow("drop-down list: name and entry") << "list" << false << "Должность, Педагог";
+        QTest::newRow("tab bar: its current tab") << "tabs" << false << "Самооценка";
     }
     void focusedControlInWords()
     {
@@ -206,6 +208,13 @@ private slots:
             }
             entries->setCurrentRow(1);
             focused = entries;
+        } else if (control == "tabs") {
+            auto* bar = new QTabBar(&window);
+            bar->setAccessibleName(QStringLiteral("Группы тестов"));
+            bar->addTab(QStringLiteral("Знания"));
+            bar->addTab(QStringLiteral("Самооценка"));
+            bar->setCurrentIndex(1);
+            focused = bar;
         } else {
             auto* list = new QComboBox(&window);
             list->setAccessibleName(QStringLiteral("Должность"));
@@ -218,6 +227,79 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         focused->setFocus();
         QCOMPARE(Announcer::FocusedControlText(), words);
+    }
+
+    // A tab bar is named by its own name, not its current tab's; its tabs
+    // are its children, by their own names, the current one selected, and
+    // focused only while the bar has the focus.
+    void tabBarNamedByItsOwnName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("named bar") << "Группы тестов"
+                                   << "Группы тестов";
+        QTest::newRow("bar without a name: its current tab") << ""
+                                                             << "Самооценка";
+    }
+    void tabBarNamedByItsOwnName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, heard);
+        QWidget window;
+        auto* bar = new QTabBar(&window);
+        bar->setAccessibleName(name);
+        bar->addTab(QStringLiteral("&Знания && умения"));
+        bar->addTab(QStringLiteral("Самооценка"));
+        auto* other = new QPushButton(QStringLiteral("Далее"), &window);
+        other->move(0, 60);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus(Qt::TabFocusReason);
+        bar->setCurrentIndex(1);
+
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
+        QCOMPARE(iface->role(), QAccessible::PageTabList);
+        QCOMPARE(iface->text(QAccessible::Name), heard);
+        QVERIFY(iface->childCount() >= 2);
+        const QStringList tabNames{"Знания & умения", "Самооценка"};
+        for (int i = 0; i < 2; ++i) {
+            QAccessibleInterface* tab = iface->child(i);
+            QVERIFY(tab);
+            QCOMPARE(tab->role(), QAccessible::PageTab);
+            QCOMPARE(tab->text(QAccessible::Name), tabNames.at(i));
+            QCOMPARE(tab->state().selected, i == 1);
+            QVERIFY(!tab->state().focused);
+            QCOMPARE(tab->parent(), iface);
+            QCOMPARE(iface->indexOfChild(tab), i);
+            QCOMPARE(iface->child(i), tab); // one interface per tab
+            QVERIFY(tab->rect().intersects(QRect(bar->mapToGlobal(QPoint()), bar->size())));
+            QCOMPARE(iface->childAt(tab->rect().center().x(), tab->rect().center().y()), tab);
+        }
+        // The scroll buttons come after the tabs, found where they are.
+        for (int i = 2; i < iface->childCount(); ++i)
+            QCOMPARE(iface->indexOfChild(iface->child(i)), i);
+        QVERIFY(!iface->focusChild());
+
+        bar->setFocus(Qt::TabFocusReason);
+        QCOMPARE(iface->focusChild(), iface->child(1));
+        QVERIFY(iface->child(1)->state().focused);
+        QVERIFY(!iface->child(0)->state().focused);
+        // A tab's press action makes it the current one.
+        QAccessibleActionInterface* press = iface->child(0)->actionInterface();
+        QVERIFY(press);
+        QVERIFY(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        press->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(bar->currentIndex(), 0);
+        QVERIFY(iface->child(0)->state().selected && iface->child(0)->state().focused);
+        other->setFocus(Qt::TabFocusReason);
+        QVERIFY(!iface->child(0)->state().focused);
+        QVERIFY(!iface->focusChild());
+        // A tab taken away leaves no live child behind.
+        QAccessibleInterface* last = iface->child(1);
+        bar->removeTab(1);
+        QVERIFY(!last->isValid());
+        QCOMPARE(iface->indexOfChild(last), -1);
     }
 
     // The notice: the text, then the focused control; the latest text
