@@ -2,6 +2,7 @@
 
 #include "Announcer.h"
 #include "ComboAccessible.h"
+#include "LineEditAccessible.h"
 #include "TabBarAccessible.h"
 
 #include <QAccessibleWidget>
@@ -97,6 +98,7 @@ void InstallAccessibleRoles()
     QAccessible::installFactory(&SpeechPointAccessible);
     QAccessible::installFactory(&ComboAccessible);
     QAccessible::installFactory(&TabBarAccessible);
+    QAccessible::installFactory(&LineEditAccessible);
     QAccessible::installFactory(&ContainerAccessible);
     if (qApp)
         qApp->installEventFilter(new EditArrival(qApp));

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -167,6 +168,51 @@ private slots:
         QAccessibleInterface* typed = QAccessible::queryAccessibleInterface(editable);
         QCOMPARE(typed->role(), QAccessible::ComboBox);
         QVERIFY(typed->textInterface() != text);
+    }
+
+    // An edit's text is one run of no attributes: a screen reader reads the
+    // text in the runs it is told of, and the empty runs of Qt 6.4 made it
+    // drop the last letter. The text, the caret and the selection are
+    // Qt's; a hidden text is not handed out.
+    void editTellsItsWholeText()
+    {
+        QWidget window;
+        auto* edit = new QLineEdit(QStringLiteral("Петрова"), &window);
+        edit->setAccessibleName(QStringLiteral("Фамилия"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(edit);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QCOMPARE(iface->text(QAccessible::Name), QString("Фамилия"));
+        QCOMPARE(iface->text(QAccessible::Value), QString("Петрова"));
+        QVERIFY(iface->state().editable && !iface->state().readOnly);
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 7);
+        for (const int offset : {0, 3, 6, 7}) {
+            int start = -1;
+            int end = -1;
+            QVERIFY(text->attributes(offset, &start, &end).isEmpty());
+            QCOMPARE(start, 0);
+            QCOMPARE(end, 7);
+        }
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAtOffset(6, QAccessible::LineBoundary, &start, &end), QString("Петрова"));
+        QCOMPARE(text->text(2, 5), QString("тро"));
+        text->setSelection(0, 1, 4);
+        QCOMPARE(edit->selectedText(), QString("етр"));
+        text->selection(0, &start, &end);
+        QCOMPARE(start, 1);
+        QCOMPARE(end, 4);
+        text->setCursorPosition(2);
+        QCOMPARE(text->cursorPosition(), 2);
+        iface->editableTextInterface()->replaceText(0, 1, QStringLiteral("В"));
+        QCOMPARE(edit->text(), QString("Ветрова"));
+        edit->setReadOnly(true);
+        QVERIFY(iface->state().readOnly && !iface->state().editable);
+        edit->setEchoMode(QLineEdit::Password);
+        QVERIFY(iface->state().passwordEdit);
+        QVERIFY(text->text(0, 7).isEmpty());
+        QVERIFY(iface->text(QAccessible::Value) != QString("Ветрова"));
     }
 
     void focusedControlInWords_data()

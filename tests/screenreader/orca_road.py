@@ -290,10 +290,10 @@ def current_tab():
     for node in objects():
         try:
             if node.get_role() == Atspi.Role.PAGE_TAB and has(node, Atspi.StateType.SELECTED) and on_screen(node):
-                return node.get_name() or ""
+                return node.get_name() or "(a tab without a name)"
         except Exception:
             continue
-    return ""
+    return "(no selected tab)"
 
 
 def one_line(text):
@@ -630,11 +630,9 @@ def walk_the_road(road):
     road.step("Down reads the next person's line", lambda: keys("Down"), [lines[1]], unwanted=[lines[0], lines[2]])
     road.step("Down: the third person", lambda: keys("Down"), [lines[2]], unwanted=[lines[1]])
     road.step("Up: back to the second", lambda: keys("Up"), [lines[1]], unwanted=[lines[2]])
-    # Orca reads a line edit's text up to its last letter (Qt 6.4 gives it
-    # the line at the last letter short of that letter): the last name is
-    # known by its start here, the first name by the program's own notice.
+    # Her last name whole: Qt's own edit had Orca drop its last letter.
     road.step("Enter takes her: the main window with her last name", lambda: keys("Return"),
-              ["Аттестация педагогических работников", "Фамилия", persons[1][0][:-1]],
+              ["Аттестация педагогических работников", "Фамилия", "| %s." % persons[1][0]],
               unwanted=["Выбор аттестуемого"])
     road.step("Tab: her first name", lambda: keys("Tab"), ["Имя", persons[1][1]])
 
