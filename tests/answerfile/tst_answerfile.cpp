@@ -585,6 +585,12 @@ private slots:
         for (int i = 0; i < 101; ++i)
             oneTooMany += " a" + QByteArray::number(i) + "=''";
         QTest::newRow("a tag with 101 attributes") << oneTooMany + "/>" + person + "</persons>" << XmlMessage;
+        // Only the '=' between attributes count, not those in values or text.
+        const QByteArray equals(150, '=');
+        QTest::newRow("equals signs in values and text")
+            << "<persons><x a=\"" + equals + ">'\" b='" + equals + ">\"'>" + equals + "</x>" + person +
+                   "</persons>"
+            << QString();
         const QByteArray answers =
             "  <person><name><first>И</first><last>П</last><patronymic>С</patronymic></name><position>" +
             Teacher.toUtf8() +
