@@ -10,7 +10,9 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <iterator>
 #include <optional>
 
 namespace AnswerFile {
@@ -58,6 +60,19 @@ std::optional<int> ToInteger(QStringView text)
     if (value < INT_MIN || value > INT_MAX)
         return std::nullopt;
     return static_cast<int>(value);
+}
+
+// Names are short and most differ in length: compared here, inline, they
+// cost a fraction of a call to the general comparison.
+bool SameName(QStringView name, QStringView wanted)
+{
+    if (name.size() != wanted.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i] != wanted[i])
+            return false;
+    }
+    return true;
 }
 
 // Texts that repeat throughout a file, each held as one string shared by all
@@ -287,7 +302,7 @@ private:
         // A const copy, as a non-const one would be detached by the loop.
         const QXmlStreamAttributes attributes = xml.attributes();
         for (const QXmlStreamAttribute& attribute : attributes) {
-            if (attribute.qualifiedName() == wanted)
+            if (SameName(attribute.qualifiedName(), wanted))
                 return attribute.value();
         }
         return std::nullopt;
@@ -306,9 +321,8 @@ private:
         }
     }
 
-    // Whether the element just started has that name; most names differ
-    // in length, which is looked at first.
-    bool Is(QStringView wanted) const { return name.size() == wanted.size() && name == wanted; }
+    // Whether the element just started has that name.
+    bool Is(QStringView wanted) const { return SameName(name, wanted); }
 
     void ReadRoot()
     {
@@ -339,6 +353,10 @@ private:
     bool ReadPerson()
     {
         TValues values;
+        // The records are gathered in one vector kept from person to person,
+        // and the person gets a vector of their number.
+        values.Artifacts = std::move(artifactsRead);
+        values.Artifacts.clear();
         while (NextChild()) {
             bool read = true;
             if (Is(u"name"))
@@ -379,7 +397,9 @@ private:
         person->Organization = std::move(values.Organization);
         person->OrganizationCode = std::move(values.OrganizationCode);
         person->Category = std::move(values.Category);
-        person->Artifacts = std::move(values.Artifacts);
+        person->Artifacts.reserve(values.Artifacts.size());
+        std::move(values.Artifacts.begin(), values.Artifacts.end(), std::back_inserter(person->Artifacts));
+        artifactsRead = std::move(values.Artifacts);
         persons.push_back(std::move(person));
         return true;
     }
@@ -439,15 +459,19 @@ private:
             const std::optional<QStringView> code = Attribute(u"code");
             if (!code)
                 return Fail(FormatMessage(QStringLiteral("у тега \"artifact\" нет атрибута \"code\"")));
-            values.Artifacts.push_back(std::make_unique<TArtifact>(Shared(*code), 0));
-            if (!ReadArtifact(*values.Artifacts.back()))
+            if (!ReadArtifact(Shared(*code), values))
                 return false;
         }
         return !xml.hasError();
     }
 
-    bool ReadArtifact(TArtifact& artifact)
+    // The answers are gathered first, so that the record's lists are made
+    // once, at their length.
+    bool ReadArtifact(QString code, TValues& values)
     {
+        answersRead.clear();
+        int highest = 0;
+        bool withVariants = false;
         while (NextChild()) {
             if (!Is(u"answer")) {
                 Skip();
@@ -456,13 +480,17 @@ private:
             // Both attributes are taken before the text is read, which
             // moves the parser on.
             std::optional<QStringView> numberText, variantText;
-            const QXmlStreamAttributes attributes = xml.attributes();
-            for (const QXmlStreamAttribute& attribute : attributes) {
-                const QStringView attributeName = attribute.qualifiedName();
-                if (!numberText && attributeName == u"number")
-                    numberText = attribute.value();
-                else if (!variantText && attributeName == u"variant")
-                    variantText = attribute.value();
+            {
+                // A copy still held when the parser moves on would make it
+                // build its list anew for the next tag.
+                const QXmlStreamAttributes attributes = xml.attributes();
+                for (const QXmlStreamAttribute& attribute : attributes) {
+                    const QStringView attributeName = attribute.qualifiedName();
+                    if (!numberText && SameName(attributeName, u"number"))
+                        numberText = attribute.value();
+                    else if (!variantText && SameName(attributeName, u"variant"))
+                        variantText = attribute.value();
+                }
             }
             if (!numberText)
                 return Fail(FormatMessage(QStringLiteral("у тега \"answer\" нет атрибута \"number\"")));
@@ -474,20 +502,39 @@ private:
             QString answer;
             if (!ReadText(answer, u"answer"))
                 return false;
-            if (artifact.Answers.size() < *number) {
-                const qsizetype added = *number - artifact.Answers.size();
+            if (*number > highest) {
+                const qsizetype added = *number - highest;
                 if (slotsUsed + added > slotBudget)
                     return Fail(FormatMessage(
                         QStringLiteral("слишком много номеров вопросов для файла такого размера")));
                 slotsUsed += added;
-                artifact.Answers.resize(*number);
-                artifact.Variants.resize(*number, 0);
+                highest = *number;
             }
-            artifact.Answers[*number - 1] = std::move(answer);
-            if (variant)
-                artifact.Variants[*number - 1] = *variant;
+            withVariants = withVariants || variant;
+            answersRead.push_back({*number, std::move(answer), variant});
         }
-        return !xml.hasError();
+        if (xml.hasError())
+            return false;
+
+        auto artifact = std::make_unique<TArtifact>(std::move(code), 0);
+        artifact->Answers = QStringList(highest);
+        // Most kinds have no variants: their records share one list of zeros.
+        artifact->Variants = withVariants ? QList<int>(highest, 0) : Zeros(highest);
+        for (TAnswerRead& read : answersRead) {
+            artifact->Answers[read.Number - 1] = std::move(read.Text);
+            if (read.Variant)
+                artifact->Variants[read.Number - 1] = *read.Variant;
+        }
+        values.Artifacts.push_back(std::move(artifact));
+        return true;
+    }
+
+    const QList<int>& Zeros(int count)
+    {
+        QList<int>& zeros = zeroLists[size_t(count)];
+        if (zeros.size() != count)
+            zeros = QList<int>(count, 0);
+        return zeros;
     }
 
     QByteArray contents;
@@ -498,6 +545,15 @@ private:
     qsizetype slotBudget = 0;
     qsizetype slotsUsed = 0;
     QString failure;
+    struct TAnswerRead
+    {
+        int Number;
+        QString Text;
+        std::optional<int> Variant;
+    };
+    std::vector<TAnswerRead> answersRead; // of the record being read
+    std::vector<std::unique_ptr<TArtifact>> artifactsRead;
+    std::array<QList<int>, MaximumNumber + 1> zeroLists;
     // The qualified name of the element last started.
     QStringView name;
     TSharedTexts sharedTexts;
