@@ -200,10 +200,41 @@ template <typename Units> bool ExceedsParserLimitsOf(const Units& units)
 
 } // namespace
 
+namespace {
+
+// A first look at a narrow file that never says less than the full scan
+// below: every '=' up to the next '<' counts, and every "<!ENTITY", in
+// comments and values too. A tag of a well-formed file holds no '<', so
+// its attributes are among the '=' before the next one; in a file that is
+// not well-formed the parser stops at that '<' with the attributes before
+// it. Real files pass at the cost of finding each '<'; a file that does not
+// gets the full scan.
+bool MayExceedParserLimits(const QByteArray& bytes)
+{
+    const char* const end = bytes.constData() + bytes.size();
+    int entityDeclarations = 0;
+    const char* from = static_cast<const char*>(std::memchr(bytes.constData(), '<', size_t(bytes.size())));
+    while (from) {
+        const char* next = static_cast<const char*>(std::memchr(from + 1, '<', size_t(end - from - 1)));
+        const char* spanEnd = next ? next : end;
+        // A span no longer than the limit cannot hold more '=' than it.
+        if (spanEnd - from > MaximumAttributes && std::count(from, spanEnd, '=') > MaximumAttributes)
+            return true;
+        if (spanEnd - from >= 8 && std::memcmp(from, "<!ENTITY", 8) == 0 &&
+            ++entityDeclarations > MaximumEntityDeclarations)
+            return true;
+        from = next;
+    }
+    return false;
+}
+
+} // namespace
+
 bool ExceedsParserLimits(const TCodeUnits& units)
 {
-    return units.IsNarrow() ? ExceedsParserLimitsOf(TNarrowUnits(units.Bytes()))
-                            : ExceedsParserLimitsOf(units);
+    if (units.IsNarrow())
+        return MayExceedParserLimits(units.Bytes()) && ExceedsParserLimitsOf(TNarrowUnits(units.Bytes()));
+    return ExceedsParserLimitsOf(units);
 }
 
 namespace {
