@@ -62,8 +62,8 @@ std::optional<int> ToInteger(QStringView text)
     return static_cast<int>(value);
 }
 
-// Names are short and most differ in length: compared here, inline, they
-// cost a fraction of a call to the general comparison.
+// Names and shared texts are short and most differ in length: compared
+// here, inline, they cost a fraction of a call to the general comparison.
 bool SameName(QStringView name, QStringView wanted)
 {
     if (name.size() != wanted.size())
@@ -104,7 +104,7 @@ public:
             const QString& held = table[slot];
             if (held.isNull())
                 break;
-            if (held.size() == text.size() && QStringView(held) == text)
+            if (SameName(held, text))
                 return held;
         }
         QString copy = text.toString();
