@@ -60,3 +60,16 @@ function(add_program_test name)
                 sh $<TARGET_FILE:${name}>)
     endif()
 endfunction()
+
+# add_window_manager_test(<name> <script> <first display> <timeout>)
+#
+# Runs a shell script against the program on an X server of its own (Xvfb,
+# displays from the number given on, apart from the other tests' servers),
+# isolated as every test is; the script starts the window manager itself
+# (tests/support/window-manager.sh). X11 under a window manager: Linux's.
+function(add_window_manager_test name script display timeout)
+    add_test(NAME ${name}
+        COMMAND ${PROGRAM_TEST_RUNNER} env QT_QPA_PLATFORM=xcb
+            xvfb-run -a -n ${display} -s "-screen 0 1366x768x24" ${script} $<TARGET_FILE:attestation>)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout})
+endfunction()

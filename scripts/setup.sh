@@ -13,7 +13,7 @@ set -eu
 packages="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
 qt6-translations-l10n fonts-liberation2 fonts-dejavu-core
 g++-mingw-w64-x86-64 desktop-file-utils appstream lintian dpkg-dev file xvfb xauth xdotool x11-utils python3
-openbox wmctrl
+openbox wmctrl clang-tools lld llvm
 orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 x11-xkb-utils"
 for group in "$@"; do
     case "$group" in

@@ -11,12 +11,10 @@
 #include "AnswerFile.h"
 #include "AutoSaveWriter.h"
 #include "Catalogue.h"
-#include "Dialogs.h"
 #include "DurableSave.h"
 #include "ItemBanks.h"
 #include "TestUnit.h"
 #include "TestingWindowBench.h"
-#include "WindowLook.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -85,13 +83,7 @@ bool Report(const char* what, Figures figures)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
-    InstallFontSubstitutions();
-    TestingWindowBench::SilentDialogs dialogs;
-    InstallDialogs(&dialogs);
+    const TestingWindowBench::Application application(argc, argv);
     const int samples = argc > 1 ? std::max(1, atoi(argv[1])) : 41;
 
     int largestCount = 0;
@@ -190,6 +182,5 @@ int main(int argc, char* argv[])
     Print("Alt+Right behind an auto-save on the UI thread (before)", Summary(before));
 
     form.hide();
-    InstallDialogs(nullptr);
     return met ? 0 : 1;
 }

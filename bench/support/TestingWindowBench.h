@@ -10,6 +10,9 @@
 #include "DurableSave.h"
 #include "ItemBanks.h"
 #include "TestFormHost.h"
+#include "WindowLook.h"
+
+#include <QApplication>
 
 #include <cstdio>
 
@@ -55,6 +58,36 @@ public:
     TAnswer Ask(const QString&, const QString&, TChoices) override { return TAnswer::Cancel; }
     QString GetSaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
     void ShowReceipt(const QString& text, const QString&, const QString&) override { ShowMessage(text); }
+};
+
+// The application as the benchmarks run it: offscreen unless a platform is
+// named, text measured with the program's font mapping, and boxes answered
+// at once, for as long as it lives.
+class Application
+{
+public:
+    Application(int& argc, char* argv[]) : application(argc, argv)
+    {
+        QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+        InstallFontSubstitutions();
+        InstallDialogs(&dialogs);
+    }
+    ~Application() { InstallDialogs(nullptr); }
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+private:
+    static bool ChooseOffscreen()
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return true;
+    }
+
+    // Before the application, which reads the platform.
+    bool platformChosen = ChooseOffscreen();
+    QApplication application;
+    SilentDialogs dialogs;
 };
 
 // The real catalogue with its banks; null and a message when the banks

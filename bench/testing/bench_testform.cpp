@@ -9,15 +9,12 @@
 // real answer file writer, durable, into the temporary folder).
 #include "AnswerFile.h"
 #include "Catalogue.h"
-#include "Dialogs.h"
 #include "DurableSave.h"
 #include "ItemBanks.h"
 #include "TestBaseFrame.h"
 #include "TestUnit.h"
 #include "TestingWindowBench.h"
-#include "WindowLook.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -63,13 +60,7 @@ bool Report(const char* what, Figures figures, double goal)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
-    InstallFontSubstitutions();
-    TestingWindowBench::SilentDialogs dialogs;
-    InstallDialogs(&dialogs);
+    const TestingWindowBench::Application application(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 51;
 
     int largestCount = 0;
@@ -176,6 +167,5 @@ int main(int argc, char* argv[])
     }
 
     form.hide();
-    InstallDialogs(nullptr);
     return met ? 0 : 1;
 }

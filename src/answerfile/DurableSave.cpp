@@ -86,9 +86,11 @@ void RemoveLeftTemporaryFiles(const QString& target)
 // away again.
 WriteResult WithTemporaryLeft(WriteResult failure, const QString& temporary)
 {
-    if (!QFile::remove(temporary) && QFileInfo::exists(temporary))
-        failure.ErrorDescription += QStringLiteral(". Не удалось удалить временный файл \"%1\"")
-                                        .arg(QDir::toNativeSeparators(temporary));
+    if (!QFile::remove(temporary) && QFileInfo::exists(temporary)) {
+        failure.LeftBehind = QStringLiteral("Не удалось удалить временный файл \"%1\"")
+                                 .arg(QDir::toNativeSeparators(temporary));
+        failure.ErrorDescription += QStringLiteral(". ") + failure.LeftBehind;
+    }
     return failure;
 }
 

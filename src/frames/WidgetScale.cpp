@@ -8,6 +8,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRect>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QVariant>
 #include <QWidget>
 
@@ -50,6 +54,62 @@ QFont ScaledFont(QFont font, qreal factor)
     else if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * factor);
     return font;
+}
+
+// The sizes a document's own formats fix, as the document came, kept on
+// the formats themselves.
+constexpr int DesignPointSizeProperty = QTextFormat::UserProperty + 1;
+constexpr int DesignPixelSizeProperty = QTextFormat::UserProperty + 2;
+
+// A document whose text fixes its sizes in points or pixels: they grow by
+// the factor, always from the sizes it came with, which a factor of 1 gives
+// back exactly.
+void ScaleDocumentFaces(QTextDocument* document, qreal factor)
+{
+    QList<std::pair<QTextCursor, QTextCharFormat>> changes;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment part = fragment.fragment();
+            QTextCharFormat format = part.charFormat();
+            const bool points =
+                format.hasProperty(QTextFormat::FontPointSize) || format.hasProperty(DesignPointSizeProperty);
+            const bool pixels =
+                format.hasProperty(QTextFormat::FontPixelSize) || format.hasProperty(DesignPixelSizeProperty);
+            if (!points && !pixels)
+                continue;
+            if (points) {
+                if (!format.hasProperty(DesignPointSizeProperty))
+                    format.setProperty(DesignPointSizeProperty, format.fontPointSize());
+                const qreal design = format.doubleProperty(DesignPointSizeProperty);
+                format.setFontPointSize(design * factor);
+            }
+            if (pixels) {
+                if (!format.hasProperty(DesignPixelSizeProperty))
+                    format.setProperty(DesignPixelSizeProperty,
+                                       format.intProperty(QTextFormat::FontPixelSize));
+                const int design = format.intProperty(DesignPixelSizeProperty);
+                format.setProperty(QTextFormat::FontPixelSize, std::max(1, ScaledLength(design, factor)));
+            }
+            if (factor == 1) {
+                format.clearProperty(DesignPointSizeProperty);
+                format.clearProperty(DesignPixelSizeProperty);
+            }
+            if (format == part.charFormat())
+                continue;
+            QTextCursor cursor(document);
+            cursor.setPosition(part.position());
+            cursor.setPosition(part.position() + part.length(), QTextCursor::KeepAnchor);
+            changes.append({cursor, format});
+        }
+    }
+    if (changes.isEmpty())
+        return;
+    // Not a change the person could undo.
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    for (auto& [cursor, format] : changes)
+        cursor.setCharFormat(format);
+    document->setUndoRedoEnabled(undo);
 }
 
 void Remember(QWidget* widget, bool root)
@@ -101,6 +161,8 @@ void Scale(QWidget* widget, qreal factor, bool root)
         widget->setProperty(fittingFaceKey, ScaledFont(fitting.value<QFont>(), factor));
     if (auto* list = qobject_cast<TCheckListBox*>(widget))
         list->SetItemHeight(ScaledLength(widget->property(designItemHeightKey).toInt(), factor));
+    if (auto* text = qobject_cast<QTextEdit*>(widget))
+        ScaleDocumentFaces(text->document(), factor);
 
     widget->setMinimumSize(ScaledSize(widget->property(designMinimumKey).toSize(), factor));
     widget->setMaximumSize(ScaledSize(widget->property(designMaximumKey).toSize(), factor));

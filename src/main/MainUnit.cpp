@@ -64,6 +64,7 @@ const QString resumeQuestion =
 const QString saveBeforeLoadingQuestion =
     QStringLiteral("Сохранить ваши персональные данные и ответы перед загрузкой другого файла?");
 const QString causeLine = QStringLiteral("\rПричина: %1.");
+const QString leftBehindLine = QStringLiteral("\r%1.");
 const QString usualNameTakenLine =
     QStringLiteral("\rВ папке уже есть файл \"%1\" с ответами другого аттестуемого, поэтому ответы "
                    "сохранены в файл \"%2\".");
@@ -175,6 +176,10 @@ void TMainForm::FormCreate()
         label->adjustSize();
     }
     ui->InitialHint->raise();
+    // A face of its own: once shown it stands in the scroll area, outside
+    // the panel whose face the zoom makes larger, and its face must grow
+    // as much.
+    ui->InitialHint->setFont(font());
 
     InitialHintTimer = new QTimer(this);
     InitialHintTimer->setObjectName(QStringLiteral("InitialHintTimer"));
@@ -748,7 +753,13 @@ TMainForm::SaveOutcome TMainForm::SaveAnswersWithOutcome()
     }
     if (!written) {
         const QString cause = written.Cause.isEmpty() ? written.ErrorDescription : written.Cause;
-        ShowMessage(writeFailedMessage + path + (cause.isEmpty() ? QString() : causeLine.arg(cause)));
+        QString message = writeFailedMessage + path;
+        if (!cause.isEmpty())
+            message += causeLine.arg(cause);
+        // A temporary file left in the answer folder is the user's to remove.
+        if (!written.Cause.isEmpty() && !written.LeftBehind.isEmpty())
+            message += leftBehindLine.arg(written.LeftBehind);
+        ShowMessage(message);
         return SaveOutcome::NotSaved;
     }
     QString saved = savedMessage;

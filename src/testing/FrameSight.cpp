@@ -120,20 +120,19 @@ void TFrameSight::OpenItem(QScrollArea* area, QWidget* frame)
         const int height = area->viewport()->height();
         QScrollBar* bar = area->verticalScrollBar();
         const int needed = wanted.bottom() + 1 + Margin - height;
-        const int highest = std::max(wanted.top() - Margin, 0);
+        // As far down as the bar goes, too.
+        const int highest = std::max(std::min(wanted.top() - Margin, bar->maximum()), 0);
         int value = std::clamp(needed, 0, highest);
-        // A line of text cut through at the top edge is shown whole, or
-        // not at all, where the wanted part keeps in view.
+        // A text cut through at the top edge is shown whole, or not at all
+        // where the wanted part keeps in view; whole where hiding it would
+        // take the question out of view or the bar does not reach so far.
         const int offset = frame->mapTo(area->widget(), QPoint(0, 0)).y();
         for (const QWidget* part : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const int top = offset + part->y();
             const int bottom = top + part->height();
             if (!part->isVisibleTo(frame) || top >= value || bottom <= value)
                 continue;
-            if (top - Margin >= needed)
-                value = std::max(top - Margin, 0);
-            else if (bottom <= highest)
-                value = bottom;
+            value = bottom <= highest && top - Margin < needed ? bottom : std::max(top - Margin, 0);
             break;
         }
         bar->setValue(value);

@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "FrameFit.h"
 #include "FrameSight.h"
+#include "KeysHelp.h"
 #include "MarksSaver.h"
 #include "Pictures.h"
 #include "ReviewWindow.h"
@@ -65,11 +66,10 @@ constexpr int ButtonStripHeight = 34;
 constexpr int PagesBorder = 5;
 constexpr int ProgressPixelSize = 12;
 constexpr QSize ItemMarkSize(12, 12);
-constexpr int KeysHelpPixelSize = 11;
-// A key help that has grown beyond its room is set smaller, down to this.
-constexpr int SmallestKeysHelpPixelSize = 9;
-// Between "Выход" and the key help, as designed.
+// Between "Выход" and the key help, as designed, and where the key help
+// ends in the designed panel.
 constexpr int KeysHelpGap = 11;
+constexpr int KeysHelpRight = 995;
 // "Вернуться позже" beside the item selector, and on the button strip
 // "Обзор ответов" and the count of marks, in the room the progress leaves.
 constexpr QPoint ReturnLaterPlace(192, 37);
@@ -137,23 +137,6 @@ public:
         setViewportMargins(0, 0, 0, 0);
     }
 };
-
-// The key help in its designed type where its lines fit the room, else as
-// much smaller as they need.
-void FitKeysHelp(QLabel* help, int room)
-{
-    const QStringList lines = help->text().split(QLatin1Char('\n'));
-    for (int size = KeysHelpPixelSize; size >= SmallestKeysHelpPixelSize; --size) {
-        const QFont font = TahomaFont(size);
-        const QFontMetrics metrics(font);
-        int widest = 0;
-        for (const QString& line : lines)
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        help->setFont(font);
-        if (widest <= room && metrics.lineSpacing() * lines.size() <= help->height())
-            return;
-    }
-}
 
 QIcon EmptyMark(QSize size)
 {
@@ -267,9 +250,8 @@ TTestForm::TTestForm(ITestFormHost& host, QWidget* parent)
     // The key help stands right of "Выход", as designed, and ends at the
     // label's right edge: its lines never run under the button.
     ui->KeysHelpLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    FitKeysHelp(ui->KeysHelpLabel,
-                ui->KeysHelpLabel->geometry().right() - ui->OKButton->geometry().right() - KeysHelpGap);
-    setAccessibleDescription(ui->KeysHelpLabel->text());
+    FitKeysHelp(ui->KeysHelpLabel, KeysHelpRoom(), WindowZoom().Factor());
+    setAccessibleDescription(KeysList());
     AnsweredMark = style()->standardIcon(QStyle::SP_DialogApplyButton);
     OpenMark = EmptyMark(ItemMarkSize);
     AnsweredMarkedMark = WithReturnLaterFrame(AnsweredMark, ItemMarkSize, devicePixelRatioF());
@@ -686,6 +668,7 @@ void TTestForm::FrameAreaResized(QScrollArea* area)
 
 void TTestForm::ZoomChanged()
 {
+    FitKeysHelp(ui->KeysHelpLabel, KeysHelpRoom(), WindowZoom().Factor());
     FormResize();
     if (!HasCurrentPlace())
         return;
@@ -933,6 +916,14 @@ void TTestForm::CreateShortcuts()
     connect(review, &QShortcut::activated, this, &TTestForm::OpenReview);
     auto* returnLater = new QShortcut(QKeySequence(ReturnLaterKey), this);
     connect(returnLater, &QShortcut::activated, this, &TTestForm::ToggleReturnLater);
+    // Every key, where the strip shows only some.
+    auto* keys = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(keys, &QShortcut::activated, this, [] { ShowMessage(KeysList()); });
+}
+
+int TTestForm::KeysHelpRoom() const
+{
+    return ui->KeysHelpLabel->geometry().right() - ui->OKButton->geometry().right() - KeysHelpGap;
 }
 
 void TTestForm::WatchWidgets(QObject* root)
@@ -1295,6 +1286,14 @@ void TTestForm::FormResize()
     ui->TestGroupsControl->setGeometry(PagesBorder, PagesBorder, std::max(panelWidth - 2 * PagesBorder, 0),
                                        std::max(pagesHeight - 2 * PagesBorder, 0));
     ui->Panel2->setGeometry(0, pagesHeight, panelWidth, ButtonStripHeight);
+    // A panel widened by the zoom gives the key help its room up to the
+    // designed gap before the panel's right edge.
+    QRect help = ui->KeysHelpLabel->geometry();
+    help.setRight(std::max(KeysHelpRight, panelWidth - PanelWidth + KeysHelpRight));
+    if (help != ui->KeysHelpLabel->geometry()) {
+        ui->KeysHelpLabel->setGeometry(help);
+        FitKeysHelp(ui->KeysHelpLabel, KeysHelpRoom(), WindowZoom().Factor());
+    }
     // The key help is shown whole or not at all; the window's description
     // holds it as well.
     ui->KeysHelpLabel->setVisible(ui->KeysHelpLabel->geometry().right() < panelWidth);

@@ -179,6 +179,8 @@ private:
     void FitFrame(int group, TTestFrame* frame);
     void FrameAreaResized(QScrollArea* area);
     void ZoomChanged();
+    // Across from "Выход" to the key help's right edge.
+    int KeysHelpRoom() const;
     bool IsSelector(const QWidget* widget) const;
 
     // What the auto-save writes now; nothing without a person.

@@ -647,17 +647,10 @@ private slots:
         const qint64 elapsed = timer.elapsed();
         QCOMPARE(read.Error, message);
         QCOMPARE(read.Persons.empty(), !message.isEmpty());
-#ifdef __SANITIZE_ADDRESS__
-        // The sanitizer build checks the outcome; the normal build the speed.
-        const qint64 bound = 3000;
-#else
-        const qint64 bound = 500;
-#endif
-        QVERIFY2(elapsed < bound, qPrintable(QString("%1 ms").arg(elapsed)));
+        QVERIFY2(elapsed < TimeBound(500), qPrintable(QString("%1 ms").arg(elapsed)));
 
-#ifdef __SANITIZE_ADDRESS__
-        QSKIP("the address sanitizer's own bookkeeping hides what the reader takes");
-#endif
+        if (UnderAddressSanitizer())
+            QSKIP("the address sanitizer's own bookkeeping hides what the reader takes");
         const long growth = PeakMemoryGrowth([&contents] { AnswerFile::Parse(contents); });
         if (growth < 0)
             QSKIP("this system cannot measure the peak memory of a process");

@@ -8,26 +8,8 @@
 #   hand-over.sh <program>      (run through xvfb-run, in a fresh HOME)
 set -u
 program=$1
-pid=""
-wm=""
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    exit 1
-}
-until_true() {
-    tries=0
-    while ! eval "$1" >/dev/null 2>&1; do
-        tries=$((tries + 1))
-        [ $tries -lt 50 ] || return 1
-        sleep 0.2
-    done
-}
-openbox >/dev/null 2>&1 &
-wm=$!
-until_true 'wmctrl -m' || fail "openbox did not start"
-title="Аттестация педагогических работников"
+. "$(dirname "$0")/../support/window-manager.sh"
+start_window_manager
 
 # Space held on the splash past the keyboard's repeat delay hands over once;
 # its repeats never reach «Фамилия», so no letter-check message comes.

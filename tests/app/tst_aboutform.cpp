@@ -1,6 +1,7 @@
 #include "AboutUnit.h"
 #include "Commons.h"
 #include "ProgramTest.h"
+#include "TopLevelWindows.h"
 #include "WindowLook.h"
 
 #include <QAccessible>
@@ -19,12 +20,7 @@ public:
     void OfferResume() override
     {
         ++offers;
-        QStringList visible;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible())
-                visible << widget->objectName();
-        }
-        visibleDuringOffer = visible;
+        visibleDuringOffer = VisibleWindows();
         mainWindowShownBeforeOffer = window.isVisible();
     }
     void ShowMainWindow() override

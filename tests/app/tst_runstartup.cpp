@@ -3,34 +3,12 @@
 #include "ProgramTest.h"
 #include "ScriptedDialogs.h"
 #include "Startup.h"
+#include "TopLevelWindows.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
-
-namespace {
-
-QWidget* topLevel(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == name)
-            return widget;
-    }
-    return nullptr;
-}
-
-QStringList visibleWindows()
-{
-    QStringList visible;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible())
-            visible << widget->objectName();
-    }
-    return visible;
-}
-
-} // namespace
 
 // The whole run after the toolkit is up: banks, catalogue, windows, the
 // message loop and its end.
@@ -52,7 +30,7 @@ private slots:
         QCOMPARE(dialogs.texts(ScriptedDialogs::Kind::Error), QStringList({failure}));
         QCOMPARE(dialogs.shown().size(), 1);
         QVERIFY(Positions().empty());
-        QVERIFY(!topLevel("AboutForm") && !topLevel("MainForm"));
+        QVERIFY(!TopLevelWindow("AboutForm") && !TopLevelWindow("MainForm"));
     }
 
     void theRunGoesFromTheSplashToTheMainWindowAndEndsWithIt()
@@ -66,18 +44,18 @@ private slots:
         QTimer user;
         user.setInterval(0);
         connect(&user, &QTimer::timeout, [&] {
-            if (!topLevel("PersonChoiceForm"))
+            if (!TopLevelWindow("PersonChoiceForm"))
                 return;
             user.stop();
-            visibleAtStart = visibleWindows();
+            visibleAtStart = VisibleWindows();
             positions = Positions().size();
-            QWidget* splash = topLevel("AboutForm");
+            QWidget* splash = TopLevelWindow("AboutForm");
             QVERIFY(splash);
             QTest::keyClick(splash, Qt::Key_Shift);
-            visibleAfterKey = visibleWindows();
+            visibleAfterKey = VisibleWindows();
             // Closing the main window in start mode asks nothing and ends
             // the program.
-            topLevel("MainForm")->close();
+            TopLevelWindow("MainForm")->close();
         });
         user.start();
         // Only a guard against a loop that never ends.
@@ -96,10 +74,10 @@ private slots:
         const int status =
             RunStartUp([] { return LoadItemBanks(); },
                        [&] {
-                           visibleWhenShown = visibleWindows();
-                           QWidget* splash = topLevel("AboutForm");
+                           visibleWhenShown = VisibleWindows();
+                           QWidget* splash = TopLevelWindow("AboutForm");
                            painted = splash && splash->windowHandle() && splash->windowHandle()->isExposed();
-                           mainWindowMade = topLevel("MainForm") != nullptr;
+                           mainWindowMade = TopLevelWindow("MainForm") != nullptr;
                        });
         QVERIFY(!ranOut);
         QCOMPARE(visibleWhenShown, QStringList({"AboutForm"}));
@@ -112,7 +90,7 @@ private slots:
         QVERIFY(dialogs.shown().isEmpty());
         // The windows are gone and the registry is empty again.
         QVERIFY(Positions().empty());
-        QVERIFY(!topLevel("AboutForm") && !topLevel("MainForm") && !topLevel("TestForm"));
+        QVERIFY(!TopLevelWindow("AboutForm") && !TopLevelWindow("MainForm") && !TopLevelWindow("TestForm"));
     }
 };
 

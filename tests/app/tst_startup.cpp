@@ -8,6 +8,7 @@
 #include "ScriptedDialogs.h"
 #include "Startup.h"
 #include "TestUnit.h"
+#include "TopLevelWindows.h"
 #include "UserInput.h"
 #include "WindowLook.h"
 
@@ -52,17 +53,6 @@ void writeAutoSave(const QStringList& persons)
     file.write(("<persons>\r\n" + persons.join(QString()) + "</persons>\r\n").toUtf8());
 }
 
-// Types text key by key, as the user does (any alphabet).
-QStringList visibleWindows()
-{
-    QStringList visible;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible())
-            visible << widget->objectName();
-    }
-    return visible;
-}
-
 } // namespace
 
 class StartupTest : public QObject
@@ -97,7 +87,7 @@ private slots:
         QFile::remove(autoSavePath());
         dialogs = std::make_unique<ScriptedDialogs>();
         visibleWhileAsked.clear();
-        dialogs->whileShown = [this](const ScriptedDialogs::Shown&) { visibleWhileAsked = visibleWindows(); };
+        dialogs->whileShown = [this](const ScriptedDialogs::Shown&) { visibleWhileAsked = VisibleWindows(); };
         windows = std::make_unique<TProgramWindows>();
         windows->AboutForm().ShowSplash();
     }
@@ -111,7 +101,7 @@ private slots:
 
     void onlyTheSplashIsShownAtStart()
     {
-        QCOMPARE(visibleWindows(), QStringList({"AboutForm"}));
+        QCOMPARE(VisibleWindows(), QStringList({"AboutForm"}));
         // The position list was filled from the complete registry.
         auto* positions = find<QComboBox>(windows->MainForm(), "PositionComboBox");
         QVERIFY(positions);
@@ -139,7 +129,7 @@ private slots:
         }
         created.sort();
         QCOMPARE(created, QStringList({"AboutForm", "MainForm", "PersonChoiceForm", "TestForm"}));
-        QVERIFY(visibleWindows().isEmpty());
+        QVERIFY(VisibleWindows().isEmpty());
     }
 
     void withoutAutoSaveTheMainWindowComesAtOnce()
@@ -245,7 +235,7 @@ private slots:
 
         // The dialog is the only window while it is open.
         TPersonChoiceForm& choice = windows->PersonChoiceForm();
-        QCOMPARE(visibleWindows(), QStringList({"PersonChoiceForm"}));
+        QCOMPARE(VisibleWindows(), QStringList({"PersonChoiceForm"}));
         auto* list = find<QListWidget>(choice, "PersonList");
         QCOMPARE(list->count(), 2);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());

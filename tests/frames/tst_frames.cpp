@@ -1,9 +1,11 @@
 #include "CheckListBox.h"
+#include "FrameFit.h"
 #include "FrameTestSupport.h"
 #include "ProgramTest.h"
 #include "RadioGroup.h"
 #include "RichTextView.h"
 #include "ScriptedDialogs.h"
+#include "Zoom.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -56,6 +58,27 @@ struct Built
     FrameFixture fixture;
     TTestFrame* frame = nullptr;
 };
+// The heights of the runs of rows with ink in a picture of a white box:
+// one per line of text.
+QList<int> InkedLines(const QImage& picture)
+{
+    QList<int> lines;
+    int run = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < picture.width() && !inked; ++x)
+            inked = qGray(picture.pixel(x, y)) < 128;
+        if (inked) {
+            ++run;
+        } else if (run > 0) {
+            lines << run;
+            run = 0;
+        }
+    }
+    if (run > 0)
+        lines << run;
+    return lines;
+}
 } // namespace
 
 class FramesTest : public QObject
@@ -912,6 +935,59 @@ private slots:
         // A plain task after a document is plain again: markup shows as typed.
         built.frame->ShowItem(1);
         QCOMPARE(view->toPlainText(), items[4]);
+    }
+
+    // A task document that fixes its sizes (in points and in pixels) grows
+    // with the zoom like every other text, from the sizes it came with
+    // however often the zoom changes, and is the same document again at
+    // 100 %.
+    void taskDocumentsZoom()
+    {
+        QStringList items = TwoItems("Computer science");
+        items[1] = QStringLiteral("$fixed-sizes");
+        Built built("Computer science", {"", ""}, items);
+        auto* view = built.frame->findChild<QTextEdit*>("TaskView");
+        built.frame->ShowItem(0);
+        const QString design = view->document()->toHtml();
+        const auto layOut = [&](int percent) {
+            // As the testing window does, with room for the whole frame.
+            LayOutFrame(built.frame, percent / 100.0, 4000, 4000);
+            return InkedLines(view->viewport()->grab().toImage());
+        };
+        QList<int> before = layOut(100);
+        QCOMPARE(before.size(), 2);
+        const QList<int> atDesign = before;
+        for (int percent : TZoom::Steps) {
+            // Twice, as a second layout at one level must not grow it again.
+            layOut(percent);
+            const QList<int> lines = layOut(percent);
+            QCOMPARE(lines.size(), 2);
+            for (int line = 0; line < 2; ++line) {
+                if (percent > 100)
+                    QVERIFY2(lines[line] > before[line],
+                             qPrintable(QStringLiteral("%1 %: line %2 of %3 px, was %4")
+                                            .arg(percent)
+                                            .arg(line + 1)
+                                            .arg(lines[line])
+                                            .arg(before[line])));
+                // As much larger as the zoom, give or take the pixel a glyph
+                // rounds to.
+                QVERIFY2(qAbs(lines[line] - atDesign[line] * percent / 100.0) <= 2 + percent / 100.0,
+                         qPrintable(QStringLiteral("%1 %: line %2 of %3 px, %4 at 100 %")
+                                        .arg(percent)
+                                        .arg(line + 1)
+                                        .arg(lines[line])
+                                        .arg(atDesign[line])));
+            }
+            // Nothing cut: the text wraps within the box and its end is in
+            // view.
+            QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+            QCOMPARE(view->verticalScrollBar()->maximum(), 0);
+            before = lines;
+        }
+        layOut(100);
+        QCOMPARE(view->document()->toHtml(), design);
+        QCOMPARE(InkedLines(view->viewport()->grab().toImage()), atDesign);
     }
 };
 

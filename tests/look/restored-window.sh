@@ -7,26 +7,10 @@
 #   restored-window.sh <program>      (run through xvfb-run)
 set -u
 program=$1
-fail() {
-    echo "FAIL: $*" >&2
-    kill "$pid" "$wm" 2>/dev/null
-    exit 1
-}
-# Polls up to 10 seconds for a condition given as a shell command.
-until_true() {
-    tries=0
-    while ! eval "$1" >/dev/null 2>&1; do
-        tries=$((tries + 1))
-        [ $tries -lt 50 ] || return 1
-        sleep 0.2
-    done
-}
-openbox >/dev/null 2>&1 &
-wm=$!
-until_true 'wmctrl -m' || { pid=""; fail "openbox did not start"; }
+. "$(dirname "$0")/../support/window-manager.sh"
+start_window_manager
 "$program" &
 pid=$!
-title="Аттестация педагогических работников"
 until_true 'xdotool search --onlyvisible --pid $pid' || fail "no window of the program came on screen"
 splash=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
 # Any key hands over from the splash to the main window, which bears the

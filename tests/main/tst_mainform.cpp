@@ -1973,49 +1973,70 @@ void TestMainForm::balloonStandsClear()
     // Also run on the school screens (tests/main/CMakeLists.txt). Beside
     // the lamp and inside the window, never over the field being typed
     // into, also after a Tab; in a maximised window with room around the
-    // panel, over nothing at all.
-    for (const bool maximised : {true, false}) {
-        Window w;
-        if (!maximised)
-            w.form.showNormal();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-        auto* timer = w.form.findChild<QTimer*>(QStringLiteral("InitialHintTimer"));
-        auto* balloon = w.child<QWidget>("InitialHint");
-        auto* panel = w.child<QWidget>("FormPanel");
-        const auto inWindow = [&w](const QWidget* widget) {
-            return QRect(widget->mapTo(&w.form, QPoint(0, 0)), widget->size());
-        };
-        QMetaObject::invokeMethod(timer, "timeout");
-        QVERIFY(balloon->isVisible());
-        const QRect panelPlace = inWindow(panel);
-        const bool room = panelPlace.top() >= balloon->height() || panelPlace.left() >= balloon->width() + 8;
-        for (const char* field : {"LastNameEdit", "FirstNameEdit"}) {
-            w.edit(field)->setFocus(Qt::TabFocusReason);
-            QCOMPARE(QApplication::focusWidget(), w.edit(field));
-            const QRect place = inWindow(balloon);
-            const QString where = QStringLiteral("%1, %2: balloon at %3,%4")
-                                      .arg(maximised ? "maximised" : "restored", field)
-                                      .arg(place.x())
-                                      .arg(place.y());
-            QVERIFY2(w.form.rect().contains(place), qPrintable(where));
-            // Beside: less than a row of fields away.
-            QVERIFY2(place.adjusted(-24, -24, 24, 24).intersects(inWindow(w.child<QWidget>("TipImage"))),
-                     qPrintable(where));
-            QVERIFY2(!place.intersects(inWindow(w.edit(field))), qPrintable(where));
-            if (!maximised || !room)
-                continue;
-            for (QWidget* control : panel->findChildren<QWidget*>()) {
-                if (control->isVisibleTo(panel) && control != balloon && !balloon->isAncestorOf(control))
-                    QVERIFY2(!place.intersects(inWindow(control)),
-                             qPrintable(where + QStringLiteral(" covers ") + control->objectName()));
+    // panel, over nothing at all. Its text grows with the zoom, and fits.
+    for (const int zoom : {100, 150, 200})
+        for (const bool maximised : {true, false}) {
+            WindowZoom().SetPercent(zoom);
+            Window w;
+            if (!maximised)
+                w.form.showNormal();
+            QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+            auto* timer = w.form.findChild<QTimer*>(QStringLiteral("InitialHintTimer"));
+            auto* balloon = w.child<QWidget>("InitialHint");
+            auto* panel = w.child<QWidget>("FormPanel");
+            const auto inWindow = [&w](const QWidget* widget) {
+                return QRect(widget->mapTo(&w.form, QPoint(0, 0)), widget->size());
+            };
+            QMetaObject::invokeMethod(timer, "timeout");
+            QVERIFY(balloon->isVisible());
+            const QRect panelPlace = inWindow(panel);
+            const bool room =
+                panelPlace.top() >= balloon->height() || panelPlace.left() >= balloon->width() + 8;
+            for (const char* field : {"LastNameEdit", "FirstNameEdit"}) {
+                w.edit(field)->setFocus(Qt::TabFocusReason);
+                QCOMPARE(QApplication::focusWidget(), w.edit(field));
+                const QRect place = inWindow(balloon);
+                const QString where = QStringLiteral("%1 %, %2, %3: balloon at %4,%5")
+                                          .arg(zoom)
+                                          .arg(maximised ? "maximised" : "restored", field)
+                                          .arg(place.x())
+                                          .arg(place.y());
+                QVERIFY2(w.form.rect().contains(place), qPrintable(where));
+                // Beside: less than a row of fields away.
+                const int row = 24 * zoom / 100;
+                QVERIFY2(
+                    place.adjusted(-row, -row, row, row).intersects(inWindow(w.child<QWidget>("TipImage"))),
+                    qPrintable(where));
+                QVERIFY2(!place.intersects(inWindow(w.edit(field))), qPrintable(where));
+                if (!maximised || !room)
+                    continue;
+                for (QWidget* control : panel->findChildren<QWidget*>()) {
+                    if (control->isVisibleTo(panel) && control != balloon && !balloon->isAncestorOf(control))
+                        QVERIFY2(!place.intersects(inWindow(control)),
+                                 qPrintable(where + QStringLiteral(" covers ") + control->objectName()));
+                }
             }
+            // As large as the window's other texts, and whole on the shape.
+            const int face = QFontInfo(w.edit("LastNameEdit")->font()).pixelSize();
+            QCOMPARE(face, qRound(13 * zoom / 100.0));
+            for (const char* line : {"Label9", "Label13"}) {
+                auto* label = w.child<QLabel>(line);
+                QCOMPARE(QFontInfo(label->font()).pixelSize(), face);
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width() &&
+                             label->fontMetrics().height() <= label->height() &&
+                             balloon->rect().contains(label->geometry()),
+                         qPrintable(QStringLiteral("%1 % %2: %3x%4")
+                                        .arg(zoom)
+                                        .arg(line)
+                                        .arg(label->width())
+                                        .arg(label->height())));
+            }
+            // Its texts and its timing stay.
+            QCOMPARE(w.child<QLabel>("Label9")->text(), QStringLiteral("Для получения подсказки, наведите"));
+            QCOMPARE(timer->interval(), 5000);
+            QMetaObject::invokeMethod(timer, "timeout");
+            QVERIFY(balloon->isHidden());
         }
-        // Its texts and its timing stay.
-        QCOMPARE(w.child<QLabel>("Label9")->text(), QStringLiteral("Для получения подсказки, наведите"));
-        QCOMPARE(timer->interval(), 5000);
-        QMetaObject::invokeMethod(timer, "timeout");
-        QVERIFY(balloon->isHidden());
-    }
 }
 
 // The panel keeps its size and stays centred in the window; along a side

@@ -1,5 +1,6 @@
 #include "PersonChoice.h"
 #include "ProgramTest.h"
+#include "Sanitizer.h"
 #include "WindowLook.h"
 
 #include <QAccessible>
@@ -372,13 +373,7 @@ private slots:
         const qint64 elapsed = clock.elapsed();
         qInfo("10000 persons opened and painted in %lld ms", elapsed);
         QVERIFY(!shown.isNull());
-#ifdef __SANITIZE_ADDRESS__
-        // The sanitizer build checks the outcome; the normal build the speed.
-        const qint64 bound = 3000;
-#else
-        const qint64 bound = 500;
-#endif
-        QVERIFY2(elapsed < bound, qPrintable(QString("took %1 ms").arg(elapsed)));
+        QVERIFY2(elapsed < TimeBound(500), qPrintable(QString("took %1 ms").arg(elapsed)));
 
         QCOMPARE(list->count(), 10000);
         QCOMPARE(list->item(9999)->text(), QString("Школа № 9999 Фамилия Имя Отчество"));

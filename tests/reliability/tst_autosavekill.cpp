@@ -1,6 +1,7 @@
 #include "DurableSave.h"
 #include "FullTesting.h"
 #include "MountedFolder.h"
+#include "Preload.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -38,12 +39,7 @@ TRun RunWriter(const QString& path, int first, qint64 delayMicroseconds, bool na
     TRun run;
     QProcess writer;
     if (namedTemporaryFiles) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_PRELOAD", NO_UNNAMED_FILES);
-        // A sanitizer runtime wants to be loaded first; here it cannot be.
-        environment.insert("ASAN_OPTIONS",
-                           environment.value("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
-        writer.setProcessEnvironment(environment);
+        writer.setProcessEnvironment(WithPreloaded(NO_UNNAMED_FILES));
     }
     QStringList arguments{path, QString::number(first)};
     if (once)
@@ -220,11 +216,8 @@ private slots:
         for (const char* kind : {"a new file", "a file replaced"}) {
             const QString log = logs.filePath(QString::fromLatin1(kind));
             QProcess writer;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert("LD_PRELOAD", SYNC_ORDER_LOG);
+            QProcessEnvironment environment = WithPreloaded(SYNC_ORDER_LOG);
             environment.insert("SYNC_ORDER_LOG", log);
-            environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
-                                                   QStringLiteral(":verify_asan_link_order=0"));
             writer.setProcessEnvironment(environment);
             writer.start(WriterPath, {path, QStringLiteral("3"), QStringLiteral("once")});
             QVERIFY(writer.waitForFinished(20000));

@@ -6,23 +6,19 @@
 #include "FullTesting.h"
 #include "MainUnit.h"
 #include "MountedFolder.h"
-#include "PersonChoice.h"
 #include "ProgramTest.h"
+#include "ProgramWindows.h"
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "TestUnit.h"
-#include "UserInput.h"
 #include "Wine.h"
 
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <cerrno>
@@ -53,90 +49,70 @@ QString Desktop()
     return QDir::homePath() + QStringLiteral("/Desktop");
 }
 
-// The program's three windows with a testing under way: the data typed,
-// the position and category picked, "Начать тестирование" clicked, and a
-// few answers given.
-struct TProgram
+// The user's own auto-save folder, on a small tmpfs of its own, where the
+// program keeps the auto-save because the temporary folder will not do:
+// one shared by all accounts, as /tmp is, or a private one in memory (a
+// tmpfs, emptied by a reboot). Mounting needs root: Mounted() tells, and
+// Reason() says why not; Fault() names a step of the set-up that failed.
+class TOwnAutoSaveFolder
 {
-    explicit TProgram(const QString& organization = QStringLiteral("МОУ СОШ № 5"),
-                      const QString& lastName = QStringLiteral("Иванов"))
-        : testing(form)
+public:
+    enum class TTemporary
     {
-        choice.AttachMainWindow(&form);
-        form.AttachWindows(&testing, &choice);
-        form.ShowMainWindow();
-        TypeKeys(Edit("LastNameEdit"), lastName);
-        TypeKeys(Edit("FirstNameEdit"), QStringLiteral("Иван"));
-        TypeKeys(Edit("PatronymicEdit"), QStringLiteral("Иванович"));
-        TypeKeys(Edit("OrganizationEdit"), organization);
-        TypeKeys(Edit("OrganizationCodeEdit"), QStringLiteral("12"));
-        PickEntry(form.findChild<QComboBox*>(QStringLiteral("PositionComboBox")), 1);
-        PickEntry(form.findChild<QComboBox*>(QStringLiteral("CategoryComboBox")), 2);
-        QTest::mouseClick(Button("StartButton"), Qt::LeftButton);
-        if (TPerson* person = form.CurrentPerson()) {
-            for (const auto& artifact : person->Artifacts) {
-                if (!artifact->Answers.isEmpty())
-                    artifact->Answers[0] = QStringLiteral("1");
-            }
-        }
-    }
+        Shared,
+        PrivateInMemory,
+    };
 
-    QLineEdit* Edit(const char* name) const { return form.findChild<QLineEdit*>(QLatin1String(name)); }
-    QPushButton* Button(const char* name) const { return form.findChild<QPushButton*>(QLatin1String(name)); }
+    explicit TOwnAutoSaveFolder(TTemporary kind) { Make(kind); }
+    TOwnAutoSaveFolder(const TOwnAutoSaveFolder&) = delete;
+    TOwnAutoSaveFolder& operator=(const TOwnAutoSaveFolder&) = delete;
 
-    // Everything the user could see of the testing under way.
-    QStringList State() const
+    bool Mounted() const { return mount && mount->Mounted() && fault.isEmpty(); }
+    QString Reason() const { return reason; }
+    QString Fault() const { return fault; }
+    bool SetReadOnly(bool readOnly) { return mount->SetReadOnly(readOnly); }
+
+    // The temporary folder the program is shown, and the own folder.
+    QString Temporary;
+    const QString Own = QDir::homePath() + QStringLiteral("/.local/share/attestation");
+    const QString AutoSave = Own + QStringLiteral("/Evaluation.tmp");
+
+private:
+    void Make(TTemporary kind)
     {
-        QStringList state;
-        for (const char* name :
-             {"LastNameEdit", "FirstNameEdit", "PatronymicEdit", "OrganizationEdit", "OrganizationCodeEdit"})
-            state << Edit(name)->text();
-        for (const char* name : {"PositionComboBox", "CategoryComboBox"})
-            state << form.findChild<QComboBox*>(QLatin1String(name))->currentText();
-        state << Button("StartButton")->text() << QString::number(Button("SaveButton")->isEnabled())
-              << QString::number(form.isVisible()) << QString::number(testing.isVisible());
-        if (const TPerson* person = form.CurrentPerson()) {
-            state << QString::asprintf("%p", static_cast<const void*>(person)) << person->Position->Name;
-            for (const auto& artifact : person->Artifacts)
-                state << artifact->Code + u':' + artifact->Answers.join(u',');
+        Temporary = root.filePath("tmp");
+        if (kind == TTemporary::Shared) {
+            if (!MakeSharedFolder(Temporary))
+                return Fail("the shared temporary folder could not be made");
         } else {
-            state << QStringLiteral("no person");
+            if (!QDir().mkpath(Temporary))
+                return Fail("the temporary folder could not be made");
+            temporaryMount = std::make_unique<TMountedFolder>(Temporary, 1 << 20);
+            if (!temporaryMount->Mounted())
+                return Skip(temporaryMount->Reason());
+            if (::chmod(QFile::encodeName(Temporary).constData(), 0700) != 0)
+                return Fail("the temporary folder could not be closed");
         }
-        return state;
+        temporaryFolder = std::make_unique<TTemporaryFolderOverride>(Temporary);
+        if (!QDir().mkpath(Own))
+            return Fail("the own folder could not be made");
+        mount = std::make_unique<TMountedFolder>(Own, 128 << 10);
+        if (!mount->Mounted())
+            return Skip(mount->Reason());
+        // As the program leaves its own folder: the user's alone.
+        if (::chmod(QFile::encodeName(Own).constData(), 0700) != 0)
+            return Fail("the own folder could not be closed");
     }
+    void Fail(const char* step) { fault = QString::fromLatin1(step); }
+    void Skip(const QString& why) { reason = why; }
 
-    // The personal data as the fields hold them, for the file's contents.
-    TPersonalData Data() const
-    {
-        return {Edit("FirstNameEdit")->text(),
-                Edit("LastNameEdit")->text(),
-                Edit("PatronymicEdit")->text(),
-                Edit("OrganizationEdit")->text(),
-                Edit("OrganizationCodeEdit")->text(),
-                form.findChild<QComboBox*>(QStringLiteral("CategoryComboBox"))->currentText()};
-    }
-
-    QTimer* AutoSaveTimer() const { return testing.findChild<QTimer*>(QStringLiteral("AutoSaveTimer")); }
-
-    ScriptedDialogs dialogs;
-    TMainForm form;
-    TTestForm testing;
-    TPersonChoiceForm choice;
-};
-
-// The program's windows at a start, as the splash hands over to them.
-struct TNextStart
-{
-    TNextStart() : testing(form)
-    {
-        choice.AttachMainWindow(&form);
-        form.AttachWindows(&testing, &choice);
-    }
-
-    ScriptedDialogs dialogs;
-    TMainForm form;
-    TTestForm testing;
-    TPersonChoiceForm choice;
+    // Unmounted and put back in the reverse order of their making.
+    QTemporaryDir root;
+    std::unique_ptr<TMountedFolder> temporaryMount;
+    std::unique_ptr<TTemporaryFolderOverride> temporaryFolder;
+    std::unique_ptr<TMountedFolder> mount;
+    QString reason;
+    QString fault;
 };
 
 enum class TFault
@@ -373,25 +349,20 @@ private slots:
     // user is told, after a few tries.
     void autoSaveNotRemovedAfterTheSave()
     {
-        QTemporaryDir root;
-        const QString shared = root.filePath("tmp");
-        QVERIFY(MakeSharedFolder(shared));
-        const TTemporaryFolderOverride temporaryFolder(shared);
-        const QString own = QDir::homePath() + QStringLiteral("/.local/share/attestation");
-        QVERIFY(QDir().mkpath(own));
-        TMountedFolder mount(own, 128 << 10);
-        if (!mount.Mounted())
-            QSKIP(qPrintable(mount.Reason()));
+        TOwnAutoSaveFolder folder(TOwnAutoSaveFolder::TTemporary::Shared);
+        QVERIFY2(folder.Fault().isEmpty(), qPrintable(folder.Fault()));
+        if (!folder.Mounted())
+            QSKIP(qPrintable(folder.Reason()));
         QVERIFY(QDir(Desktop()).removeRecursively());
 
         TProgram program;
         program.testing.AutoSaveTimerTimer();
         program.testing.WaitForAutoSave();
-        const QString autoSave = own + QStringLiteral("/Evaluation.tmp");
+        const QString& autoSave = folder.AutoSave;
         QCOMPARE(program.form.AutoSaveFilePath(), autoSave);
         const QByteArray autoSaved = FileBytes(autoSave);
         QVERIFY(autoSaved.startsWith("<persons>"));
-        QVERIFY(mount.SetReadOnly(true));
+        QVERIFY(folder.SetReadOnly(true));
 
         QVERIFY(program.form.SaveAnswers());
         QCOMPARE(
@@ -409,18 +380,12 @@ private slots:
     // read-only) says so: the same testing will be offered again.
     void declinedAutoSaveNotRemoved()
     {
-        QTemporaryDir root;
-        const QString shared = root.filePath("tmp");
-        QVERIFY(MakeSharedFolder(shared));
-        const TTemporaryFolderOverride temporaryFolder(shared);
-        const QString own = QDir::homePath() + QStringLiteral("/.local/share/attestation");
-        QVERIFY(QDir().mkpath(own));
-        TMountedFolder mount(own, 128 << 10);
-        if (!mount.Mounted())
-            QSKIP(qPrintable(mount.Reason()));
-        QCOMPARE(::chmod(QFile::encodeName(own).constData(), 0700), 0);
+        TOwnAutoSaveFolder folder(TOwnAutoSaveFolder::TTemporary::Shared);
+        QVERIFY2(folder.Fault().isEmpty(), qPrintable(folder.Fault()));
+        if (!folder.Mounted())
+            QSKIP(qPrintable(folder.Reason()));
 
-        const QString autoSave = own + QStringLiteral("/Evaluation.tmp");
+        const QString& autoSave = folder.AutoSave;
         {
             TProgram program;
             QCOMPARE(program.form.AutoSaveFilePath(), autoSave);
@@ -429,7 +394,7 @@ private slots:
         } // ended abnormally: nothing more of it runs
         const QByteArray autoSaved = FileBytes(autoSave);
         QVERIFY(autoSaved.startsWith("<persons>"));
-        QVERIFY(mount.SetReadOnly(true));
+        QVERIFY(folder.SetReadOnly(true));
 
         TNextStart next;
         next.dialogs.answerNo();
@@ -441,7 +406,7 @@ private slots:
                                                  "программа снова предложит продолжить это тестирование.")}));
         QVERIFY(!next.form.CurrentPerson());
         QCOMPARE(FileBytes(autoSave), autoSaved);
-        QVERIFY(mount.SetReadOnly(false));
+        QVERIFY(folder.SetReadOnly(false));
     }
 
     // The program's own auto-save folder cannot be made (a file stands on
@@ -485,22 +450,13 @@ private slots:
     // and the timer running; the next tick with room writes the state.
     void autoSaveTickFails()
     {
-        QTemporaryDir root;
-        const QString temporary = root.filePath("tmp");
-        QVERIFY(QDir().mkpath(temporary));
-        TMountedFolder temporaryMount(temporary, 1 << 20);
-        if (!temporaryMount.Mounted())
-            QSKIP(qPrintable(temporaryMount.Reason()));
-        QCOMPARE(::chmod(QFile::encodeName(temporary).constData(), 0700), 0);
-        const TTemporaryFolderOverride temporaryFolder(temporary);
-        const QString own = QDir::homePath() + QStringLiteral("/.local/share/attestation");
-        QVERIFY(QDir().mkpath(own));
-        TMountedFolder mount(own, 128 << 10);
-        if (!mount.Mounted())
-            QSKIP(qPrintable(mount.Reason()));
+        TOwnAutoSaveFolder folder(TOwnAutoSaveFolder::TTemporary::PrivateInMemory);
+        QVERIFY2(folder.Fault().isEmpty(), qPrintable(folder.Fault()));
+        if (!folder.Mounted())
+            QSKIP(qPrintable(folder.Reason()));
 
         TProgram program;
-        const QString autoSave = own + QStringLiteral("/Evaluation.tmp");
+        const QString& autoSave = folder.AutoSave;
         QCOMPARE(program.form.AutoSaveFilePath(), autoSave);
         program.testing.AutoSaveTimerTimer();
         program.testing.WaitForAutoSave();
@@ -508,7 +464,7 @@ private slots:
         QVERIFY(autoSaved.startsWith("<persons>"));
         QVERIFY(program.AutoSaveTimer() && program.AutoSaveTimer()->isActive());
 
-        QVERIFY(FillUp(own));
+        QVERIFY(FillUp(folder.Own));
         program.form.CurrentPerson()->Artifacts.front()->Answers[0] = QStringLiteral("3");
         const QStringList state = program.State();
         program.testing.AutoSaveTimerTimer();
@@ -518,13 +474,13 @@ private slots:
         QVERIFY2(errors.front().contains(autoSave), qPrintable(errors.front()));
         QCOMPARE(program.dialogs.texts().size(), 1);
         QCOMPARE(FileBytes(autoSave), autoSaved);
-        QCOMPARE(QDir(own).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+        QCOMPARE(QDir(folder.Own).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                  (QStringList{"Evaluation.tmp", "filler"}));
-        QCOMPARE(Entries(temporary), QStringList());
+        QCOMPARE(Entries(folder.Temporary), QStringList());
         QCOMPARE(program.State(), state);
         QVERIFY(program.AutoSaveTimer()->isActive());
 
-        QVERIFY(QFile::remove(own + QStringLiteral("/filler")));
+        QVERIFY(QFile::remove(folder.Own + QStringLiteral("/filler")));
         program.testing.AutoSaveTimerTimer();
         program.testing.WaitForAutoSave();
         QCOMPARE(program.dialogs.texts().size(), 1);

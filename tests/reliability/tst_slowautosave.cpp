@@ -9,16 +9,13 @@
 #include "MainUnit.h"
 #include "PersonChoice.h"
 #include "ProgramTest.h"
+#include "ProgramWindows.h"
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "TestUnit.h"
-#include "UserInput.h"
 
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -68,38 +65,23 @@ private:
 };
 
 // The windows with a testing under way, as in the other tests of this
-// folder.
-struct TProgram
+// folder, with the auto-save's disk slowed.
+struct TSlowDiskProgram
 {
-    TProgram() : host(form), testing(host)
+    TSlowDiskProgram() : host(form), testing(host)
     {
         choice.AttachMainWindow(&form);
         form.AttachWindows(&testing, &choice);
         form.ShowMainWindow();
-        TypeKeys(Edit("LastNameEdit"), QStringLiteral("Иванов"));
-        TypeKeys(Edit("FirstNameEdit"), QStringLiteral("Иван"));
-        TypeKeys(Edit("PatronymicEdit"), QStringLiteral("Иванович"));
-        TypeKeys(Edit("OrganizationEdit"), QStringLiteral("МОУ СОШ № 5"));
-        PickEntry(form.findChild<QComboBox*>(QStringLiteral("PositionComboBox")), 1);
-        PickEntry(form.findChild<QComboBox*>(QStringLiteral("CategoryComboBox")), 2);
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("StartButton")), Qt::LeftButton);
+        StartTesting(form);
     }
-    ~TProgram()
+    ~TSlowDiskProgram()
     {
         // A write still held would keep the window's end waiting.
         host.gate.release(100);
     }
 
-    QLineEdit* Edit(const char* name) const { return form.findChild<QLineEdit*>(QLatin1String(name)); }
-    TPersonalData Data() const
-    {
-        return {Edit("FirstNameEdit")->text(),
-                Edit("LastNameEdit")->text(),
-                Edit("PatronymicEdit")->text(),
-                Edit("OrganizationEdit")->text(),
-                Edit("OrganizationCodeEdit")->text(),
-                form.findChild<QComboBox*>(QStringLiteral("CategoryComboBox"))->currentText()};
-    }
+    TPersonalData Data() const { return FieldsData(form); }
     // The bytes an auto-save made now holds.
     QByteArray Contents() const { return AnswerFile::Contents(Data(), *form.CurrentPerson()); }
     void AnswerShownItem(int option) const
@@ -144,7 +126,7 @@ private slots:
     // newest state is the one on disk at the end.
     void slowDiskHoldsNothingUp()
     {
-        TProgram program;
+        TSlowDiskProgram program;
         QVERIFY(QTest::qWaitForWindowActive(&program.testing));
         const QString autoSave = AnswerStorage::AutoSaveFilePath();
         QVERIFY(!QFile::exists(autoSave));
@@ -187,7 +169,7 @@ private slots:
     // result has come back, with the durable write's own message.
     void failureIsReportedOnTheUserInterfaceThread()
     {
-        TProgram program;
+        TSlowDiskProgram program;
         QTemporaryDir folder;
         const QString notAFolder = folder.filePath(QStringLiteral("file"));
         QVERIFY(WriteBytes(notAFolder, "a file, not a folder"));

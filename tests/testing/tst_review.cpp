@@ -416,8 +416,8 @@ private slots:
         QCOMPARE(person->ReturnLater.Count(), 1);
         QVERIFY(person->ReturnLater.IsMarked(QStringLiteral("B"), 1));
 
-        // The keys are named in the window.
-        const QString help = child<QLabel>("KeysHelpLabel")->text();
+        // The keys are named in the window's list of keys.
+        const QString help = form->accessibleDescription();
         QVERIFY(help.contains(QStringLiteral("F3 — обзор")));
         QVERIFY(help.contains(QStringLiteral("F4 — отметка")));
     }

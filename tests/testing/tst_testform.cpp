@@ -1314,16 +1314,10 @@ private slots:
 
     void keysAreNamedInTheWindow()
     {
-        const QString help = child<QLabel>("KeysHelpLabel")->text();
+        // Every key in the window's list (tst_testform_fit: the strip).
         for (const char* key :
-             {"Alt+→", "Alt+←", "Ctrl+Tab", "1–9", "Enter", "Ctrl+«+»", "Ctrl+«−»", "Ctrl+0", "F2"})
-            QVERIFY2(help.contains(QString::fromUtf8(key)), key);
-        QVERIFY(child<QLabel>("KeysHelpLabel")->isVisibleTo(form.get()));
-        // Whole, not cut at the label's edge.
-        auto* label = child<QLabel>("KeysHelpLabel");
-        QVERIFY2(label->sizeHint().width() <= label->width() && label->sizeHint().height() <= label->height(),
-                 qPrintable(
-                     QStringLiteral("%1x%2").arg(label->sizeHint().width()).arg(label->sizeHint().height())));
+             {"Alt+→", "Alt+←", "Ctrl+Tab", "1–9", "Enter", "Ctrl+«+»", "Ctrl+«−»", "Ctrl+0", "F1", "F2"})
+            QVERIFY2(form->accessibleDescription().contains(QString::fromUtf8(key)), key);
     }
 
     // The second click of a double-click on "Начать тестирование" lands on

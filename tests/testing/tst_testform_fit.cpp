@@ -8,16 +8,17 @@
 #include "ScriptedDialogs.h"
 #include "TestFormDoubles.h"
 #include "WindowLook.h"
+#include "Zoom.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyleHints>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
@@ -57,6 +58,54 @@ class TestFormFitTest : public QObject, protected TestFormFixture
 private slots:
     void init() { SetUp(); }
     void cleanup() { TearDown(); }
+
+    // The key help in the program's text size at every zoom, never
+    // smaller, and whole: every key, or those the strip holds and F1,
+    // which shows every key in a box; a screen reader has every key as the
+    // window's description.
+    void keyHelpFollowsTheZoom_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("zoom");
+        for (const char* screen : {"1093x614", "1280x1024", "1920x1080"}) {
+            for (int zoom : TZoom::Steps)
+                QTest::addRow("%s at %d %%", screen, zoom) << QString::fromLatin1(screen) << zoom;
+        }
+    }
+    void keyHelpFollowsTheZoom()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, zoom);
+        auto restore = qScopeGuard([] { WindowZoom().Reset(); });
+        QScreen* target = ScreenNamed(screen);
+        QVERIFY(target);
+        showOn(target);
+        WindowZoom().SetPercent(zoom);
+        auto* label = child<QLabel>("KeysHelpLabel");
+        QCOMPARE(QFontInfo(label->font()).pixelSize(), qRound(13 * zoom / 100.0));
+        QVERIFY(label->isVisibleTo(form.get()));
+        QVERIFY2(label->sizeHint().width() <= label->width() && label->sizeHint().height() <= label->height(),
+                 qPrintable(
+                     QStringLiteral("%1x%2").arg(label->sizeHint().width()).arg(label->sizeHint().height())));
+        // At the panel's right edge, as designed, also in a panel the zoom
+        // widened; clear of "Выход".
+        QCOMPARE(child<QWidget>("Panel2")->width() - 1 - label->geometry().right(), 4);
+        QVERIFY(label->geometry().right() - label->sizeHint().width() >
+                child<QWidget>("OKButton")->geometry().right());
+        const QStringList keys = {"Alt+→",    "Alt+←",  "Ctrl+Tab", "1–9", "Enter", "Ctrl+«+»",
+                                  "Ctrl+«−»", "Ctrl+0", "F2",       "F3",  "F4"};
+        const QString strip = label->text();
+        const bool every =
+            std::all_of(keys.cbegin(), keys.cend(), [&](const QString& key) { return strip.contains(key); });
+        QVERIFY2(every || strip.endsWith(QStringLiteral("F1 — все клавиши")), qPrintable(strip));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(dialogs->shown().size(), 1);
+        const QString list = dialogs->shown().last().text;
+        for (const QString& key : keys + QStringList{"F1"})
+            QVERIFY2(list.contains(key), qPrintable(key));
+        QCOMPARE(form->accessibleDescription(), list);
+    }
 
     // On a screen that holds the design nothing moves.
     void opensMaximisedAndRestoresToAFixedCentredSize()
@@ -155,7 +204,7 @@ private slots:
                 fixed << help;
             else
                 QVERIFY(!help->isVisible());
-            QCOMPARE(form->accessibleDescription(), help->text());
+            QVERIFY(form->accessibleDescription().contains(QStringLiteral("F1 — все клавиши")));
             for (QWidget* control : fixed) {
                 QVERIFY(control);
                 QVERIFY2(control->isVisible() && onScreen(control),
@@ -310,18 +359,6 @@ private:
     TTestFrame* firstFrameOf(int group) const { return battery->Groups[group]->Tests[0]->Frame; }
 };
 
-// The screens come from the offscreen platform's screen list, read before
-// the application starts.
-int main(int argc, char* argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SOURCE_DIR "/fixtures/screens.json");
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    InstallFontSubstitutions();
-    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-    TestFormFitTest tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+PROGRAM_TEST_MAIN_ON_SCREENS(TestFormFitTest, TEST_SOURCE_DIR "/fixtures/screens.json")
 
 #include "tst_testform_fit.moc"

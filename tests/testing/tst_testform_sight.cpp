@@ -7,6 +7,7 @@
 #include "FrameControls.h"
 #include "FrameSight.h"
 #include "ItemBanks.h"
+#include "ProgramTest.h"
 #include "ScriptedDialogs.h"
 #include "TestFormDoubles.h"
 #include "WindowLook.h"
@@ -26,6 +27,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QStyleHints>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -64,6 +66,17 @@ QList<QWidget*> AnswerControls(QWidget* frame)
             controls << widget;
     }
     return controls;
+}
+
+// Where a label's text is drawn: as wide as the label (a one-line text as
+// wide as itself), as tall as its lines, placed by the label's alignment.
+QRect LabelTextRect(const QLabel* label)
+{
+    const QRect inside = label->contentsRect();
+    const int height = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+    const int width =
+        label->wordWrap() ? inside.width() : std::min(inside.width(), label->sizeHint().width());
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), QSize(width, height), inside);
 }
 
 QString Describe(const QWidget* widget, const QRect& rect)
@@ -138,6 +151,31 @@ class TestFormSightTest : public QObject
                      qPrintable(where + QStringLiteral(": ") + Describe(widget, at) +
                                 QStringLiteral(" outside %1x%2").arg(visible.width()).arg(visible.height())));
         }
+        // Every label's text in view, and no control of the frame drawn
+        // over it.
+        for (QLabel* label : frame->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const QRect text = LabelTextRect(label);
+            const QRect at = text.translated(label->mapTo(area->viewport(), QPoint(0, 0)));
+            QVERIFY2(visible.contains(at),
+                     qPrintable(where + QStringLiteral(": text of ") + Describe(label, at) +
+                                QStringLiteral(" outside %1x%2").arg(visible.width()).arg(visible.height())));
+            const QRect inFrame = text.translated(label->mapTo(frame, QPoint(0, 0)));
+            for (QWidget* other : frame->findChildren<QWidget*>()) {
+                if (other == label || !other->isVisible() || other->isAncestorOf(label) ||
+                    label->isAncestorOf(other))
+                    continue;
+                // A label by its text: its box may reach under the next.
+                const auto* otherLabel = qobject_cast<const QLabel*>(other);
+                const QRect place =
+                    otherLabel ? LabelTextRect(otherLabel).translated(other->mapTo(frame, QPoint(0, 0)))
+                               : QRect(other->mapTo(frame, QPoint(0, 0)), other->size());
+                QVERIFY2(!place.intersects(inFrame),
+                         qPrintable(where + QStringLiteral(": text of ") + Describe(label, inFrame) +
+                                    QStringLiteral(" under ") + Describe(other, place)));
+            }
+        }
     }
 
     // One item of each kind: the first test of that name in the catalogue.
@@ -187,8 +225,9 @@ private slots:
         ClearPositions();
     }
 
-    // Every item of every kind, as it opens: its question and its answers
-    // in sight without a turn of the wheel.
+    // Every item of every kind, as it opens: its question, its answers and
+    // its instructions in sight without a turn of the wheel, no text cut at
+    // an edge or drawn over, also where a title bar and a panel take room.
     void everyItemOpensInSight_data()
     {
         QTest::addColumn<QString>("screen");
@@ -197,6 +236,9 @@ private slots:
         BuildCatalogue(ItemBanks());
         for (const KindPlace& kind : Kinds()) {
             QTest::addRow("%s, 1093x614", qPrintable(kind.name)) << "1093x614" << kind.name << 100;
+            // Less a window manager's title bar, and a desktop panel too.
+            for (const char* smaller : {"1093x598", "1093x570"})
+                QTest::addRow("%s, %s", qPrintable(kind.name), smaller) << smaller << kind.name << 100;
             for (int zoom : {125, 150})
                 QTest::addRow("%s, 1920x1080 at %d %%", qPrintable(kind.name), zoom)
                     << "1920x1080" << kind.name << zoom;
@@ -364,6 +406,15 @@ private slots:
                 const QSize wanted = at.size().boundedTo(visible.size() - QSize(2, 2) * TFrameSight::Margin);
                 return shown.width() >= wanted.width() && shown.height() >= wanted.height();
             };
+            // As it opens, no text cut at an edge: whole in view, or out.
+            for (QLabel* label : frame->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                const QRect at =
+                    LabelTextRect(label).translated(label->mapTo(area->viewport(), QPoint(0, 0)));
+                QVERIFY2(visible.contains(at) || !visible.intersects(at),
+                         qPrintable(kind.name + QStringLiteral(": text of ") + Describe(label, at)));
+            }
             QWidget* focused = QApplication::focusWidget();
             QVERIFY2(focused && frame->isAncestorOf(focused), qPrintable(kind.name));
             QVERIFY2(inSight(focused),
@@ -379,9 +430,21 @@ private slots:
             for (QGroupBox* box : frame->findChildren<QGroupBox*>())
                 QVERIFY2(GroupTitleFits(box),
                          qPrintable(kind.name + QStringLiteral(": ") + box->objectName()));
-            for (auto* answer : frame->findChildren<TWrappingRadioButton*>())
+            const QList<TWrappingRadioButton*> answers = frame->findChildren<TWrappingRadioButton*>();
+            for (auto* answer : answers) {
                 QVERIFY2(answer->toolTip().isEmpty(),
                          qPrintable(kind.name + QStringLiteral(": ") + answer->objectName()));
+                // No caption drawn over another, nor past its button.
+                const QRect caption = answer->TextRect().translated(answer->mapTo(frame, QPoint(0, 0)));
+                QVERIFY2(QRect(answer->mapTo(frame, QPoint(0, 0)), answer->size()).contains(caption),
+                         qPrintable(kind.name + QStringLiteral(": ") + Describe(answer, caption)));
+                for (auto* other : answers) {
+                    if (other != answer && other->isVisible())
+                        QVERIFY2(!caption.intersects(QRect(other->mapTo(frame, QPoint(0, 0)), other->size())),
+                                 qPrintable(kind.name + QStringLiteral(": ") + Describe(answer, caption) +
+                                            QStringLiteral(" under ") + other->objectName()));
+                }
+            }
             for (QWidget* part : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 // A label by its text, which may end before its box.
                 QRect drawn = part->geometry();
@@ -413,16 +476,6 @@ private:
     ScriptedDialogs dialogs;
 };
 
-int main(int argc, char* argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SOURCE_DIR "/fixtures/screens.json");
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    InstallFontSubstitutions();
-    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-    TestFormSightTest tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+PROGRAM_TEST_MAIN_ON_SCREENS(TestFormSightTest, TEST_SOURCE_DIR "/fixtures/screens.json")
 
 #include "tst_testform_sight.moc"

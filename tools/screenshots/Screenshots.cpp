@@ -202,6 +202,12 @@ int main(int argc, char* argv[])
             main.ShowMainWindow();
             Shoot(QStringLiteral("main-zoom%1").arg(zoom));
             main.hide();
+            // The balloon comes once a window; a window of its own shows it
+            // at the zoom.
+            TMainForm fresh;
+            fresh.ShowMainWindow();
+            Settle(1500);
+            Shoot(QStringLiteral("main-balloon-zoom%1").arg(zoom));
         }
         WindowZoom().Reset();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Sanitizer.h"
+
 #include <functional>
 
 // Peak memory, in bytes, that work adds to the process. Measured in a
@@ -7,20 +9,3 @@
 // neither what this process already holds nor earlier cases count; -1 where
 // the system cannot tell.
 long PeakMemoryGrowth(const std::function<void()>& work);
-
-// Whether this build runs under the address sanitizer, whose shadow memory
-// and quarantine make peak memory mean nothing.
-constexpr bool UnderAddressSanitizer()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#else
-    return false;
-#endif
-#else
-    return false;
-#endif
-}
