@@ -637,7 +637,8 @@ def walk_the_road(road):
     road.step("Yes opens the person choice: its title and explanation once, then the list", lambda: window_key("Return"),
               ["Выбор аттестуемого", CHOICE_INSTRUCTION, "Аттестуемые", "Список"], once=[CHOICE_INSTRUCTION],
               unwanted=noise)
-    road.step("Down reads the next person's line", lambda: keys("Down"), [lines[1]], unwanted=[lines[0], lines[2]])
+    road.step("Down reads the first person's line", lambda: keys("Down"), [lines[0]], unwanted=[lines[1], lines[2]])
+    road.step("Down: the second person", lambda: keys("Down"), [lines[1]], unwanted=[lines[0], lines[2]])
     road.step("Down: the third person", lambda: keys("Down"), [lines[2]], unwanted=[lines[1]])
     road.step("Up: back to the second", lambda: keys("Up"), [lines[1]], unwanted=[lines[2]])
     # Her last name whole: Qt's own edit had Orca drop its last letter.
