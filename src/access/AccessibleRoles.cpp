@@ -2,6 +2,8 @@
 
 #include "Announcer.h"
 #include "ComboAccessible.h"
+#include "LineEditAccessible.h"
+#include "TabBarAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -95,7 +97,10 @@ void InstallAccessibleRoles()
     installed = true;
     QAccessible::installFactory(&SpeechPointAccessible);
     QAccessible::installFactory(&ComboAccessible);
+    QAccessible::installFactory(&TabBarAccessible);
+    QAccessible::installFactory(&LineEditAccessible);
     QAccessible::installFactory(&ContainerAccessible);
     if (qApp)
         qApp->installEventFilter(new EditArrival(qApp));
+    TellTabBarArrivals();
 }

@@ -1,5 +1,7 @@
 #include "Announcer.h"
 
+#include "TabBarAccessible.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -8,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -108,6 +111,9 @@ QString Announcer::FocusedControlText()
     }
     if (const auto* list = qobject_cast<const QComboBox*>(focused))
         return Joined(ControlName(list), list->currentText());
+    // On a tab bar the focus is on its current tab.
+    if (const auto* bar = qobject_cast<const QTabBar*>(focused))
+        return CurrentTabName(*bar);
     if (const auto* edit = qobject_cast<const QLineEdit*>(focused))
         return Joined(ControlName(edit), edit->text());
     if (const auto* box = qobject_cast<const QCheckBox*>(focused))

@@ -9,9 +9,11 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <array>
 #include <climits>
+#include <iterator>
 #include <optional>
-#include <unordered_map>
 
 namespace AnswerFile {
 
@@ -59,6 +61,107 @@ std::optional<int> ToInteger(QStringView text)
         return std::nullopt;
     return static_cast<int>(value);
 }
+
+// Names and shared texts are short and most differ in length: compared
+// here, inline, they cost a fraction of a call to the general comparison.
+bool SameName(QStringView name, QStringView wanted)
+{
+    if (name.size() != wanted.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i] != wanted[i])
+            return false;
+    }
+    return true;
+}
+
+// Texts that repeat throughout a file, each held as one string shared by all
+// its occurrences: thousands of persons would otherwise hold thousands of
+// copies of the test codes and the answers ("1", "13", "2а"). Short texts
+// join the table as they come, up to a bound, so a hostile file cannot grow
+// it; it starts with the longer texts every person carries (the positions'
+// names, the categories), so that those are not copied either.
+class TSharedTexts
+{
+public:
+    TSharedTexts()
+    {
+        Grow();
+        for (const auto& position : Positions())
+            Add(position->Name);
+        for (const QString& category : Categories())
+            Add(category);
+        for (const QString& seed : table)
+            longestSeed = std::max(longestSeed, seed.size());
+        seeds = count;
+    }
+
+    QString Get(QStringView text)
+    {
+        if (text.isEmpty() || text.size() > std::max(LongestShared, longestSeed))
+            return text.toString();
+        for (size_t slot = Hash(text) & mask;; slot = (slot + 1) & mask) {
+            const QString& held = table[slot];
+            if (held.isNull())
+                break;
+            if (SameName(held, text))
+                return held;
+        }
+        QString copy = text.toString();
+        if (text.size() <= LongestShared && count - seeds < MostShared)
+            Add(copy);
+        return copy;
+    }
+
+private:
+    static constexpr qsizetype LongestShared = 16;
+    static constexpr qsizetype MostShared = 4096;
+
+    static size_t Hash(QStringView text)
+    {
+        // FNV-1a over the code units, mixed so that the low bits, which
+        // pick the slot, depend on all of them.
+        quint64 hash = 14695981039346656037ULL;
+        for (const QChar unit : text)
+            hash = (hash ^ unit.unicode()) * 1099511628211ULL;
+        return size_t((hash * 0x9E3779B97F4A7C15ULL) >> 29);
+    }
+
+    void Add(const QString& text)
+    {
+        if (2 * (size_t(count) + 1) > table.size())
+            Grow();
+        size_t slot = Hash(text) & mask;
+        while (!table[slot].isNull()) {
+            if (table[slot] == text)
+                return;
+            slot = (slot + 1) & mask;
+        }
+        table[slot] = text;
+        ++count;
+    }
+
+    void Grow()
+    {
+        std::vector<QString> old(std::max<size_t>(64, 2 * table.size()));
+        old.swap(table);
+        mask = table.size() - 1;
+        for (QString& text : old) {
+            if (text.isNull())
+                continue;
+            size_t slot = Hash(text) & mask;
+            while (!table[slot].isNull())
+                slot = (slot + 1) & mask;
+            table[slot] = std::move(text);
+        }
+    }
+
+    std::vector<QString> table; // a power of two of slots; a null string is a free one
+    size_t mask = 0;
+    qsizetype count = 0;
+    qsizetype seeds = 0;
+    qsizetype longestSeed = 0;
+};
 
 // Reads the document in one pass. A content check that fails is kept as the
 // message, and the rest of the document is still parsed to its end, so that
@@ -114,6 +217,7 @@ private:
         case QXmlStreamReader::StartElement:
             if (++depth > MaximumDepth)
                 xml.raiseError(QStringLiteral("Nesting too deep"));
+            name = xml.qualifiedName();
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -160,14 +264,11 @@ private:
         }
     }
 
-    // The text of an element that holds text only; comments and processing
-    // instructions in it are passed over.
-    bool ReadText(QString& text)
+    // The text of the element just started, which is to hold text only;
+    // comments and processing instructions in it are passed over. Its name,
+    // as matched, is needed only for a message.
+    bool ReadText(QString& text, QStringView elementName)
     {
-        // The element's name is needed only for a message; it is kept in one
-        // buffer rather than in a new string for every text.
-        elementName.resize(0);
-        elementName.append(xml.qualifiedName());
         QString read;
         for (;;) {
             const auto token = Next();
@@ -192,32 +293,20 @@ private:
         return true;
     }
 
-    // A short text as one string shared by all its occurrences: the test
-    // codes and the answers ("1", "13", "2а") repeat throughout a file, and
-    // thousands of persons would otherwise hold thousands of copies. The
-    // shared texts are bounded, so a hostile file cannot grow the table.
-    QString Shared(QStringView text)
-    {
-        constexpr qsizetype LongestShared = 16;
-        constexpr size_t MostShared = 4096;
-        if (text.size() > LongestShared)
-            return text.toString();
-        if (const auto found = sharedTexts.find(text); found != sharedTexts.end())
-            return found->second;
-        QString copy = text.toString();
-        if (sharedTexts.size() < MostShared) {
-            // The key looks into the string's own characters, which stay
-            // where they are when the string moves into the table.
-            const QStringView key(copy);
-            sharedTexts.emplace(key, copy);
-        }
-        return copy;
-    }
+    QString Shared(QStringView text) { return sharedTexts.Get(text); }
 
-    struct TViewHash
+    // The value of the element's first attribute of that name, valid until
+    // the parser moves on.
+    std::optional<QStringView> Attribute(QStringView wanted) const
     {
-        size_t operator()(QStringView text) const { return qHash(text); }
-    };
+        // A const copy, as a non-const one would be detached by the loop.
+        const QXmlStreamAttributes attributes = xml.attributes();
+        for (const QXmlStreamAttribute& attribute : attributes) {
+            if (SameName(attribute.qualifiedName(), wanted))
+                return attribute.value();
+        }
+        return std::nullopt;
+    }
 
     // Moves to the next child element of the current element; false at its
     // end (or at an error).
@@ -232,7 +321,8 @@ private:
         }
     }
 
-    bool Is(QStringView name) const { return xml.qualifiedName() == name; }
+    // Whether the element just started has that name.
+    bool Is(QStringView wanted) const { return SameName(name, wanted); }
 
     void ReadRoot()
     {
@@ -263,6 +353,10 @@ private:
     bool ReadPerson()
     {
         TValues values;
+        // The records are gathered in one vector kept from person to person,
+        // and the person gets a vector of their number.
+        values.Artifacts = std::move(artifactsRead);
+        values.Artifacts.clear();
         while (NextChild()) {
             bool read = true;
             if (Is(u"name"))
@@ -303,22 +397,26 @@ private:
         person->Organization = std::move(values.Organization);
         person->OrganizationCode = std::move(values.OrganizationCode);
         person->Category = std::move(values.Category);
-        for (auto& artifact : values.Artifacts)
-            person->AddArtifact(std::move(artifact));
+        person->Artifacts.reserve(values.Artifacts.size());
+        std::move(values.Artifacts.begin(), values.Artifacts.end(), std::back_inserter(person->Artifacts));
+        artifactsRead = std::move(values.Artifacts);
         persons.push_back(std::move(person));
         return true;
     }
 
     bool ReadName(TValues& values)
     {
+        const std::pair<QStringView, QString*> parts[] = {
+            {u"first", &values.FirstName},
+            {u"last", &values.LastName},
+            {u"patronymic", &values.Patronymic},
+        };
         while (NextChild()) {
-            QString* target = Is(u"first")        ? &values.FirstName
-                              : Is(u"last")       ? &values.LastName
-                              : Is(u"patronymic") ? &values.Patronymic
-                                                  : nullptr;
-            if (!target)
+            const auto part = std::find_if(std::begin(parts), std::end(parts),
+                                           [this](const auto& known) { return Is(known.first); });
+            if (part == std::end(parts))
                 Skip();
-            else if (!ReadText(*target))
+            else if (!ReadText(*part->second, part->first))
                 return false;
         }
         return !xml.hasError();
@@ -326,7 +424,7 @@ private:
 
     bool ReadPosition(TValues& values)
     {
-        if (!ReadText(values.Position))
+        if (!ReadText(values.Position, u"position"))
             return false;
         if (!FindPosition(values.Position))
             return Fail(FormatMessage(QStringLiteral("неизвестная должность ") + Quoted(values.Position)));
@@ -335,14 +433,14 @@ private:
 
     bool ReadOrganization(TValues& values)
     {
-        if (const auto attributes = xml.attributes(); attributes.hasAttribute(QLatin1String("code")))
-            values.OrganizationCode = attributes.value(QLatin1String("code")).toString();
-        return ReadText(values.Organization);
+        if (const std::optional<QStringView> code = Attribute(u"code"))
+            values.OrganizationCode = code->toString();
+        return ReadText(values.Organization, u"organization");
     }
 
     bool ReadCategory(TValues& values)
     {
-        if (!ReadText(values.Category))
+        if (!ReadText(values.Category, u"category"))
             return false;
         const qsizetype known = Categories().indexOf(values.Category);
         if (known < 0)
@@ -358,49 +456,85 @@ private:
                 Skip();
                 continue;
             }
-            const auto attributes = xml.attributes();
-            if (!attributes.hasAttribute(QLatin1String("code")))
+            const std::optional<QStringView> code = Attribute(u"code");
+            if (!code)
                 return Fail(FormatMessage(QStringLiteral("у тега \"artifact\" нет атрибута \"code\"")));
-            values.Artifacts.push_back(
-                std::make_unique<TArtifact>(Shared(attributes.value(QLatin1String("code"))), 0));
-            if (!ReadArtifact(*values.Artifacts.back()))
+            if (!ReadArtifact(Shared(*code), values))
                 return false;
         }
         return !xml.hasError();
     }
 
-    bool ReadArtifact(TArtifact& artifact)
+    // The answers are gathered first, so that the record's lists are made
+    // once, at their length.
+    bool ReadArtifact(QString code, TValues& values)
     {
+        answersRead.clear();
+        int highest = 0;
+        bool withVariants = false;
         while (NextChild()) {
             if (!Is(u"answer")) {
                 Skip();
                 continue;
             }
-            const auto attributes = xml.attributes();
-            if (!attributes.hasAttribute(QLatin1String("number")))
+            // Both attributes are taken before the text is read, which
+            // moves the parser on.
+            std::optional<QStringView> numberText, variantText;
+            {
+                // A copy still held when the parser moves on would make it
+                // build its list anew for the next tag.
+                const QXmlStreamAttributes attributes = xml.attributes();
+                for (const QXmlStreamAttribute& attribute : attributes) {
+                    const QStringView attributeName = attribute.qualifiedName();
+                    if (!numberText && SameName(attributeName, u"number"))
+                        numberText = attribute.value();
+                    else if (!variantText && SameName(attributeName, u"variant"))
+                        variantText = attribute.value();
+                }
+            }
+            if (!numberText)
                 return Fail(FormatMessage(QStringLiteral("у тега \"answer\" нет атрибута \"number\"")));
-            const QStringView numberText = attributes.value(QLatin1String("number"));
-            const std::optional<int> number = ToInteger(numberText);
+            const std::optional<int> number = ToInteger(*numberText);
             if (!number || *number < 1 || *number > MaximumNumber)
                 return Fail(
-                    FormatMessage(QStringLiteral("неправильный номер вопроса: ") + Quoted(numberText)));
+                    FormatMessage(QStringLiteral("неправильный номер вопроса: ") + Quoted(*numberText)));
+            const std::optional<int> variant = variantText ? ToInteger(*variantText) : std::nullopt;
             QString answer;
-            if (!ReadText(answer))
+            if (!ReadText(answer, u"answer"))
                 return false;
-            if (artifact.Answers.size() < *number) {
-                const qsizetype added = *number - artifact.Answers.size();
+            if (*number > highest) {
+                const qsizetype added = *number - highest;
                 if (slotsUsed + added > slotBudget)
                     return Fail(FormatMessage(
                         QStringLiteral("слишком много номеров вопросов для файла такого размера")));
                 slotsUsed += added;
-                artifact.Answers.resize(*number);
-                artifact.Variants.resize(*number, 0);
+                highest = *number;
             }
-            artifact.Answers[*number - 1] = std::move(answer);
-            if (const std::optional<int> variant = ToInteger(attributes.value(QLatin1String("variant"))))
-                artifact.Variants[*number - 1] = *variant;
+            withVariants = withVariants || variant;
+            answersRead.push_back({*number, std::move(answer), variant});
         }
-        return !xml.hasError();
+        if (xml.hasError())
+            return false;
+
+        auto artifact = std::make_unique<TArtifact>(std::move(code), 0);
+        artifact->Answers = QStringList(highest);
+        // Most kinds have no variants: their records share one list of zeros.
+        artifact->Variants = withVariants ? QList<int>(highest, 0) : Zeros(highest);
+        for (TAnswerRead& read : answersRead) {
+            artifact->Answers[read.Number - 1] = std::move(read.Text);
+            if (read.Variant)
+                artifact->Variants[read.Number - 1] = *read.Variant;
+        }
+        values.Artifacts.push_back(std::move(artifact));
+        return true;
+    }
+
+    const QList<int>& Zeros(int count)
+    {
+        QList<int>& zeros = zeroLists[size_t(count)];
+        if (zeros.size() != count)
+            zeros = QList<int>(count, 0);
+        return zeros;
     }
 
     QByteArray contents;
@@ -411,8 +545,18 @@ private:
     qsizetype slotBudget = 0;
     qsizetype slotsUsed = 0;
     QString failure;
-    QString elementName;
-    std::unordered_map<QStringView, QString, TViewHash> sharedTexts;
+    struct TAnswerRead
+    {
+        int Number;
+        QString Text;
+        std::optional<int> Variant;
+    };
+    std::vector<TAnswerRead> answersRead; // of the record being read
+    std::vector<std::unique_ptr<TArtifact>> artifactsRead;
+    std::array<QList<int>, MaximumNumber + 1> zeroLists;
+    // The qualified name of the element last started.
+    QStringView name;
+    TSharedTexts sharedTexts;
     std::vector<std::unique_ptr<TPerson>> persons;
 };
 

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -74,6 +75,16 @@ qsizetype TCodeUnits::FindAfter(const char* ascii, qsizetype from) const
     return count;
 }
 
+qsizetype TCodeUnits::FindInTag(qsizetype from) const
+{
+    for (; from < count; ++from) {
+        const char32_t unit = At(from);
+        if (unit == u'"' || unit == u'\'' || unit == u'=' || unit == u'>' || unit == u'<')
+            break;
+    }
+    return from;
+}
+
 qsizetype TCodeUnits::CountOf(char32_t unit) const
 {
     if (width == 1)
@@ -119,6 +130,27 @@ public:
         }
         return count;
     }
+    // Tags are most of an answer file's bytes; one table look-up a byte
+    // passes over the rest of a tag.
+    qsizetype FindInTag(qsizetype from) const
+    {
+        static constexpr auto marks = [] {
+            std::array<bool, 256> table{};
+            for (const unsigned char mark : {'"', '\'', '=', '>', '<'})
+                table[mark] = true;
+            return table;
+        }();
+        while (from < count && !marks[static_cast<unsigned char>(data[from])])
+            ++from;
+        return from;
+    }
+    qsizetype FindQuote(char32_t quote, qsizetype from) const
+    {
+        // Attribute values are short: a plain loop beats a call to memchr.
+        while (from < count && static_cast<unsigned char>(data[from]) != quote)
+            ++from;
+        return from;
+    }
 
 private:
     const char* data;
@@ -130,7 +162,25 @@ template <typename Units> bool ExceedsParserLimitsOf(const Units& units)
     int entityDeclarations = 0;
     qsizetype i = units.Find(u'<', 0);
     while (i < units.Count()) {
-        if (units.Matches(i, "<!--")) {
+        const char32_t second = units.At(i + 1);
+        if (second != u'!' && second != u'?' && second != u'/') {
+            // A start tag: its attributes are the '=' outside quoted values
+            // up to the closing '>' (a '<' cannot occur inside a tag).
+            int attributes = 0;
+            for (i = units.FindInTag(i + 1); i < units.Count(); i = units.FindInTag(i + 1)) {
+                const char32_t unit = units.At(i);
+                if (unit == u'"' || unit == u'\'') {
+                    i = units.FindQuote(unit, i + 1);
+                    if (i == units.Count())
+                        break;
+                } else if (unit == u'=') {
+                    if (++attributes > MaximumAttributes)
+                        return true;
+                } else {
+                    break; // '>' or '<'
+                }
+            }
+        } else if (units.Matches(i, "<!--")) {
             i = units.FindAfter("-->", i + 4);
         } else if (units.Matches(i, "<![CDATA[")) {
             i = units.FindAfter("]]>", i + 9);
@@ -140,27 +190,8 @@ template <typename Units> bool ExceedsParserLimitsOf(const Units& units)
             if (++entityDeclarations > MaximumEntityDeclarations)
                 return true;
             i += 8;
-        } else if (units.Matches(i, "<!") || units.Matches(i, "</")) {
-            i += 2;
         } else {
-            // A start tag: its attributes are the '=' outside quoted values
-            // up to the closing '>' (a '<' cannot occur inside a tag).
-            int attributes = 0;
-            char32_t quote = 0;
-            for (++i; i < units.Count(); ++i) {
-                const char32_t unit = units.At(i);
-                if (quote) {
-                    if (unit == quote)
-                        quote = 0;
-                } else if (unit == u'"' || unit == u'\'') {
-                    quote = unit;
-                } else if (unit == u'=') {
-                    if (++attributes > MaximumAttributes)
-                        return true;
-                } else if (unit == u'>' || unit == u'<') {
-                    break;
-                }
-            }
+            i += 2; // "<!" or "</"
         }
         i = units.Find(u'<', i);
     }
@@ -169,10 +200,41 @@ template <typename Units> bool ExceedsParserLimitsOf(const Units& units)
 
 } // namespace
 
+namespace {
+
+// A first look at a narrow file that never says less than the full scan
+// below: every '=' up to the next '<' counts, and every "<!ENTITY", in
+// comments and values too. A tag of a well-formed file holds no '<', so
+// its attributes are among the '=' before the next one; in a file that is
+// not well-formed the parser stops at that '<' with the attributes before
+// it. Real files pass at the cost of finding each '<'; a file that does not
+// gets the full scan.
+bool MayExceedParserLimits(const QByteArray& bytes)
+{
+    const char* const end = bytes.constData() + bytes.size();
+    int entityDeclarations = 0;
+    const char* from = static_cast<const char*>(std::memchr(bytes.constData(), '<', size_t(bytes.size())));
+    while (from) {
+        const char* next = static_cast<const char*>(std::memchr(from + 1, '<', size_t(end - from - 1)));
+        const char* spanEnd = next ? next : end;
+        // A span no longer than the limit cannot hold more '=' than it.
+        if (spanEnd - from > MaximumAttributes && std::count(from, spanEnd, '=') > MaximumAttributes)
+            return true;
+        if (spanEnd - from >= 8 && std::memcmp(from, "<!ENTITY", 8) == 0 &&
+            ++entityDeclarations > MaximumEntityDeclarations)
+            return true;
+        from = next;
+    }
+    return false;
+}
+
+} // namespace
+
 bool ExceedsParserLimits(const TCodeUnits& units)
 {
-    return units.IsNarrow() ? ExceedsParserLimitsOf(TNarrowUnits(units.Bytes()))
-                            : ExceedsParserLimitsOf(units);
+    if (units.IsNarrow())
+        return MayExceedParserLimits(units.Bytes()) && ExceedsParserLimitsOf(TNarrowUnits(units.Bytes()));
+    return ExceedsParserLimitsOf(units);
 }
 
 namespace {

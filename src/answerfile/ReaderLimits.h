@@ -46,6 +46,9 @@ public:
     bool Matches(qsizetype index, const char* ascii) const;
     qsizetype Find(char32_t unit, qsizetype from) const;
     qsizetype FindAfter(const char* ascii, qsizetype from) const;
+    // The next of the units that matter inside a tag: a quote, '=', '>' or '<'.
+    qsizetype FindInTag(qsizetype from) const;
+    qsizetype FindQuote(char32_t quote, qsizetype from) const { return Find(quote, from); }
     qsizetype CountOf(char32_t unit) const;
     // One byte a unit (UTF-8 and the other ASCII-based encodings): the
     // bytes can then be looked at as they are.

@@ -76,7 +76,10 @@ void TPersonChoiceForm::ChoosePerson(std::vector<std::unique_ptr<TPerson>> perso
         lines << PersonLine(*person);
     ui->PersonList->clear();
     ui->PersonList->addItems(lines);
-    ui->PersonList->setCurrentRow(-1, QItemSelectionModel::Clear);
+    // No line current either, set through the view itself: a list that gets
+    // the focus with none set makes its first line current, unselected, and
+    // a keyboard user's first Down then skipped the first person.
+    ui->PersonList->setCurrentIndex(QModelIndex());
     ui->SelectButton->setEnabled(false);
 
     setWindowIcon(AppIcon());

@@ -11,10 +11,12 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QtTest>
 
 #include <memory>
@@ -168,6 +170,51 @@ private slots:
         QVERIFY(typed->textInterface() != text);
     }
 
+    // An edit's text is one run of no attributes: a screen reader reads the
+    // text in the runs it is told of, and the empty runs of Qt 6.4 made it
+    // drop the last letter. The text, the caret and the selection are
+    // Qt's; a hidden text is not handed out.
+    void editTellsItsWholeText()
+    {
+        QWidget window;
+        auto* edit = new QLineEdit(QStringLiteral("Петрова"), &window);
+        edit->setAccessibleName(QStringLiteral("Фамилия"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(edit);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QCOMPARE(iface->text(QAccessible::Name), QString("Фамилия"));
+        QCOMPARE(iface->text(QAccessible::Value), QString("Петрова"));
+        QVERIFY(iface->state().editable && !iface->state().readOnly);
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 7);
+        for (const int offset : {0, 3, 6, 7}) {
+            int start = -1;
+            int end = -1;
+            QVERIFY(text->attributes(offset, &start, &end).isEmpty());
+            QCOMPARE(start, 0);
+            QCOMPARE(end, 7);
+        }
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAtOffset(6, QAccessible::LineBoundary, &start, &end), QString("Петрова"));
+        QCOMPARE(text->text(2, 5), QString("тро"));
+        text->setSelection(0, 1, 4);
+        QCOMPARE(edit->selectedText(), QString("етр"));
+        text->selection(0, &start, &end);
+        QCOMPARE(start, 1);
+        QCOMPARE(end, 4);
+        text->setCursorPosition(2);
+        QCOMPARE(text->cursorPosition(), 2);
+        iface->editableTextInterface()->replaceText(0, 1, QStringLiteral("В"));
+        QCOMPARE(edit->text(), QString("Ветрова"));
+        edit->setReadOnly(true);
+        QVERIFY(iface->state().readOnly && !iface->state().editable);
+        edit->setEchoMode(QLineEdit::Password);
+        QVERIFY(iface->state().passwordEdit);
+        QVERIFY(text->text(0, 7).isEmpty());
+        QVERIFY(iface->text(QAccessible::Value) != QString("Ветрова"));
+    }
+
     void focusedControlInWords_data()
     {
         QTest::addColumn<QString>("control");
@@ -181,6 +228,7 @@ private slots:
             << "entry" << true << "2) Ввести формулу, отмечено";
         QTest::newRow("entry not ticked") << "entry" << false << "2) Ввести формулу, не отмечено";
         QTest::newRow("drop-down list: name and entry") << "list" << false << "Должность, Педагог";
+        QTest::newRow("tab bar: its current tab") << "tabs" << false << "Самооценка";
     }
     void focusedControlInWords()
     {
@@ -206,6 +254,13 @@ private slots:
             }
             entries->setCurrentRow(1);
             focused = entries;
+        } else if (control == "tabs") {
+            auto* bar = new QTabBar(&window);
+            bar->setAccessibleName(QStringLiteral("Группы тестов"));
+            bar->addTab(QStringLiteral("Знания"));
+            bar->addTab(QStringLiteral("Самооценка"));
+            bar->setCurrentIndex(1);
+            focused = bar;
         } else {
             auto* list = new QComboBox(&window);
             list->setAccessibleName(QStringLiteral("Должность"));
@@ -218,6 +273,79 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         focused->setFocus();
         QCOMPARE(Announcer::FocusedControlText(), words);
+    }
+
+    // A tab bar is named by its own name, not its current tab's; its tabs
+    // are its children, by their own names, the current one selected, and
+    // focused only while the bar has the focus.
+    void tabBarNamedByItsOwnName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("named bar") << "Группы тестов"
+                                   << "Группы тестов";
+        QTest::newRow("bar without a name: its current tab") << ""
+                                                             << "Самооценка";
+    }
+    void tabBarNamedByItsOwnName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, heard);
+        QWidget window;
+        auto* bar = new QTabBar(&window);
+        bar->setAccessibleName(name);
+        bar->addTab(QStringLiteral("&Знания && умения"));
+        bar->addTab(QStringLiteral("Самооценка"));
+        auto* other = new QPushButton(QStringLiteral("Далее"), &window);
+        other->move(0, 60);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus(Qt::TabFocusReason);
+        bar->setCurrentIndex(1);
+
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
+        QCOMPARE(iface->role(), QAccessible::PageTabList);
+        QCOMPARE(iface->text(QAccessible::Name), heard);
+        QVERIFY(iface->childCount() >= 2);
+        const QStringList tabNames{"Знания & умения", "Самооценка"};
+        for (int i = 0; i < 2; ++i) {
+            QAccessibleInterface* tab = iface->child(i);
+            QVERIFY(tab);
+            QCOMPARE(tab->role(), QAccessible::PageTab);
+            QCOMPARE(tab->text(QAccessible::Name), tabNames.at(i));
+            QCOMPARE(tab->state().selected, i == 1);
+            QVERIFY(!tab->state().focused);
+            QCOMPARE(tab->parent(), iface);
+            QCOMPARE(iface->indexOfChild(tab), i);
+            QCOMPARE(iface->child(i), tab); // one interface per tab
+            QVERIFY(tab->rect().intersects(QRect(bar->mapToGlobal(QPoint()), bar->size())));
+            QCOMPARE(iface->childAt(tab->rect().center().x(), tab->rect().center().y()), tab);
+        }
+        // The scroll buttons come after the tabs, found where they are.
+        for (int i = 2; i < iface->childCount(); ++i)
+            QCOMPARE(iface->indexOfChild(iface->child(i)), i);
+        QVERIFY(!iface->focusChild());
+
+        bar->setFocus(Qt::TabFocusReason);
+        QCOMPARE(iface->focusChild(), iface->child(1));
+        QVERIFY(iface->child(1)->state().focused);
+        QVERIFY(!iface->child(0)->state().focused);
+        // A tab's press action makes it the current one.
+        QAccessibleActionInterface* press = iface->child(0)->actionInterface();
+        QVERIFY(press);
+        QVERIFY(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        press->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(bar->currentIndex(), 0);
+        QVERIFY(iface->child(0)->state().selected && iface->child(0)->state().focused);
+        other->setFocus(Qt::TabFocusReason);
+        QVERIFY(!iface->child(0)->state().focused);
+        QVERIFY(!iface->focusChild());
+        // A tab taken away leaves no live child behind.
+        QAccessibleInterface* last = iface->child(1);
+        bar->removeTab(1);
+        QVERIFY(!last->isValid());
+        QCOMPARE(iface->indexOfChild(last), -1);
     }
 
     // The notice: the text, then the focused control; the latest text

@@ -585,6 +585,20 @@ private slots:
         for (int i = 0; i < 101; ++i)
             oneTooMany += " a" + QByteArray::number(i) + "=''";
         QTest::newRow("a tag with 101 attributes") << oneTooMany + "/>" + person + "</persons>" << XmlMessage;
+        // Only the '=' between attributes count, not those in values or text.
+        const QByteArray equals(150, '=');
+        QTest::newRow("equals signs in values and text")
+            << "<persons><x a=\"" + equals + ">'\" b='" + equals + ">\"'>" + equals + "</x>" + person +
+                   "</persons>"
+            << QString();
+        // A '<' in a value ends the tag for the parser, which refuses it there.
+        QTest::newRow("many attributes between quoted '<'") << "<persons" + [&] {
+            QByteArray attributes;
+            for (int i = 0; attributes.size() < megabyte; ++i)
+                attributes +=
+                    (i % 50 == 49 ? " q" : " a") + QByteArray::number(i) + (i % 50 == 49 ? "='<'" : "=''");
+            return attributes;
+        }() + "/>" << XmlMessage;
         const QByteArray answers =
             "  <person><name><first>И</first><last>П</last><patronymic>С</patronymic></name><position>" +
             Teacher.toUtf8() +
@@ -608,6 +622,9 @@ private slots:
         // The parser itself refuses names of more than a few thousand characters.
         QTest::newRow("long name") << "<persons><" + QByteArray(megabyte, 'n') + "/>" + person + "</persons>"
                                    << XmlMessage;
+        QTest::newRow("entity declarations in a comment")
+            << "<persons><!--" + QByteArray("<!ENTITY e 'v'>").repeated(2000) + "-->" + person + "</persons>"
+            << QString();
         QTest::newRow("many entity declarations")
             << "<!DOCTYPE persons [" +
                    [] {

@@ -325,6 +325,38 @@ private slots:
         QCOMPARE(mainWindow.handed.front(), opened.addresses[1]);
     }
 
+    // A keyboard user starts with Down: it must reach the first person, not
+    // skip her, however the list came by its focus. A list that gets the
+    // focus with no current line makes its first line current unselected,
+    // and Down then went to the second.
+    void theFirstDownReachesTheFirstPerson_data()
+    {
+        QTest::addColumn<int>("focusReason");
+        QTest::newRow("the dialog's activation") << int(Qt::ActiveWindowFocusReason);
+        QTest::newRow("Tab") << int(Qt::TabFocusReason);
+        QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason);
+    }
+
+    void theFirstDownReachesTheFirstPerson()
+    {
+        QFETCH(int, focusReason);
+        Opened opened = threePersons();
+        form->ChoosePerson(std::move(opened.persons));
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        cancelButton->setFocus();
+        list->setFocus(static_cast<Qt::FocusReason>(focusReason));
+        QVERIFY(list->hasFocus());
+        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(!selectButton->isEnabled());
+
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>({list->item(0)}));
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(mainWindow.handed, std::vector<TPerson*>({opened.addresses[0]}));
+    }
+
     void leavingWithoutChoiceKeepsTheTesting_data()
     {
         QTest::addColumn<QString>("way");

@@ -184,6 +184,22 @@ class Desktop:
         env["QT_QPA_PLATFORM"] = "xcb"
         self.app = self.start("program", [self.program], env=env)
 
+    def program_ended(self, timeout):
+        try:
+            self.app.wait(timeout)
+            return True
+        except subprocess.TimeoutExpired:
+            return False
+
+    def files_named(self, pattern):
+        """The files of the road's folder (its home, its temporary folder)
+        whose names match, newest first."""
+        found = []
+        for top in (self.env["HOME"], self.env["TMPDIR"]):
+            for folder, _, names in os.walk(top):
+                found += [os.path.join(folder, name) for name in names if re.fullmatch(pattern, name)]
+        return sorted(found, key=os.path.getmtime, reverse=True)
+
 
 # --- What the program shows, read over AT-SPI ---------------------------------
 
@@ -269,6 +285,17 @@ def item_text():
     return ""
 
 
+def current_tab():
+    """The name of the selected tab on screen."""
+    for node in objects():
+        try:
+            if node.get_role() == Atspi.Role.PAGE_TAB and has(node, Atspi.StateType.SELECTED) and on_screen(node):
+                return node.get_name() or "(a tab without a name)"
+        except Exception:
+            continue
+    return "(no selected tab)"
+
+
 def one_line(text):
     return " ".join(text.split())
 
@@ -286,6 +313,16 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "120"] + list(names), check=True, timeout=30)
 
 
+def window_key(name):
+    """A key that opens or closes a window, pressed and released at once.
+    Orca looks for the active window again at a key's release: when the
+    program's new window is active by then, Orca takes it for the window it
+    already knows and leaves out its arrival (a box's text went unsaid).
+    A person's release comes a tenth of a second after the press; the road's
+    comes before the program has answered the press."""
+    subprocess.run(["xdotool", "key", "--delay", "0", name], check=True, timeout=30)
+
+
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "80", text], check=True, timeout=60)
 
@@ -299,6 +336,10 @@ class Road:
         self.failures = []
         self.number = 0
         self.deadline = time.time() + ROAD_BUDGET
+        # What the step before heard: the screen reader may say a line of it
+        # again a moment later (the notices come a quarter second after the
+        # keys, later on a busy machine).
+        self.before = set()
 
     def heard_since(self, mark):
         return [one_line(line) for line in self.desktop.spoken()[mark:]]
@@ -319,10 +360,13 @@ class Road:
                 return heard, complete
             time.sleep(0.1)
 
-    def step(self, title, action, wanted=(), unwanted=(), timeout=STEP_TIMEOUT):
+    def step(self, title, action, wanted=(), unwanted=(), once=(), timeout=STEP_TIMEOUT):
         """One row of the table: the keys, then what must be heard (texts or
         functions giving the text from the window's state once the keys are
-        done) and what must not."""
+        done), what must not, and what must be heard in one utterance only
+        (the same utterance said again is a repeat, not a second reading).
+        A line that repeats one of the step before is no noise of this step;
+        what must be heard must be heard all the same."""
         self.number += 1
         if self.number > globals().get("LIMIT", 1000):
             raise SystemExit(0)
@@ -340,13 +384,19 @@ class Road:
             texts = [w() if callable(w) else w for w in wanted]
             complete = contains_in_order(" | ".join(heard), [flat(t) for t in texts])
         spoken = " | ".join(heard)
+        fresh = " | ".join(line for line in heard if line not in self.before)
+        self.before = set(heard)
         problems = []
         if not complete:
             problems.append("expected, in this order: " + " … ".join(
                 " or ".join(repr(c) for c in t) if isinstance(t, tuple) else repr(t) for t in texts))
         for piece in unwanted:
-            if piece in spoken:
+            if piece in fresh:
                 problems.append("not expected: %r" % piece)
+        for piece in once:
+            utterances = {line for line in heard if one_line(piece) in line}
+            if len(utterances) != 1:
+                problems.append("expected in one utterance, heard in %d: %r" % (len(utterances), piece))
         status = "ok  " if not problems else "FAIL"
         print("%s %2d. %s\n       heard: %s" % (status, self.number, title, spoken or "(nothing)"))
         for problem in problems:
@@ -390,6 +440,7 @@ class Road:
             while time.time() < deadline:
                 if any(heard in line for line in self.heard_since(mark)):
                     time.sleep(QUIET)
+                    self.before = set(self.heard_since(mark))
                     return True
                 time.sleep(0.1)
         raise Fail("%s never reached '%s'" % (key, heard))
@@ -416,6 +467,41 @@ def flat(piece):
     return one_line(piece)
 
 
+CHOICE_INSTRUCTION = ("Выбранный файл содержит данные нескольких аттестуемых. "
+                      "Укажите с ответами какого аттестуемого Вы будете работать.")
+OTHER_PERSONS = [("Петрова", "Анна", "Сергеевна", "Лицей 2"), ("Иванова", "Мария", "Павловна", "Гимназия 1")]
+
+
+def several_persons(saved):
+    """An answer file of three persons made from one the program saved: its
+    person, then two more with the same answers and other names. Returns
+    the file's text and the persons' lines as the person choice shows them
+    (organization, last name, first name, patronymic)."""
+    with open(saved, encoding="utf-8", newline="") as source:
+        text = source.read()
+    block = re.search(r"\t<person>.*?</person>", text, re.S)
+    if not block:
+        raise Fail("no person in the saved file %s" % saved)
+    person = block.group(0)
+
+    def field(name):
+        found = re.search(r"<%s>(.*?)</%s>" % (name, name), person, re.S)
+        return found.group(1) if found else ""
+
+    def renamed(last, first, patronymic, organization):
+        copy = person
+        for name, value in (("last", last), ("first", first), ("patronymic", patronymic),
+                            ("organization", organization)):
+            copy = re.sub(r"<%s>.*?</%s>" % (name, name), "<%s>%s</%s>" % (name, value, name), copy, count=1)
+        return copy
+
+    persons = [(field("last"), field("first"), field("patronymic"), field("organization"))] + OTHER_PERSONS
+    blocks = [person] + [renamed(*other) for other in OTHER_PERSONS]
+    contents = text[:block.start()] + "\r\n".join(blocks) + text[block.end():]
+    lines = [" ".join((organization, last, first, patronymic)) for last, first, patronymic, organization in persons]
+    return contents, persons, lines
+
+
 def walk_the_road(road):
     if os.environ.get("ROAD_STEPS"):
         globals()["LIMIT"] = int(os.environ["ROAD_STEPS"])
@@ -437,7 +523,7 @@ def walk_the_road(road):
     # The splash: its title and its instruction.
     road.step("the splash says its title and what to do", road.desktop.run_program,
               ["Аттестация педагогических работников", "Для начала работы нажмите любую клавишу"])
-    road.step("a key opens the main window on the last name", lambda: keys("space"),
+    road.step("a key opens the main window on the last name", lambda: window_key("space"),
               ["Персональные данные", "Фамилия", "текст"], unwanted=noise + ["уведомление."])
     type_text("Соколова")
     road.step("Tab to the first name: said by its label", lambda: keys("Tab"), ["Имя"], unwanted=noise)
@@ -454,16 +540,16 @@ def walk_the_road(road):
 
     # The testing window: every item of every kind, answered with the
     # digits and left with Alt+Right.
-    road.step("the testing opens on item 1: tab, test, question, focused option", lambda: keys("Return"),
+    road.step("the testing opens on item 1: tab, test, question, focused option", lambda: window_key("Return"),
               ["Вкладка", "Тест", "Задание 1 из 2", question, option, not_chosen],
               unwanted=noise)
     road.step("digit 2 picks the second option, said as chosen", lambda: keys("2"), [option, chosen])
     road.check_roles("every window's tree over AT-SPI: no window role below the window")
     road.press_until("Tab", "Выход нажимаемая кнопка")
-    road.step("Выход names the unanswered item in a question box", lambda: keys("Return"),
+    road.step("Выход names the unanswered item in a question box", lambda: window_key("Return"),
               ["Необходимо ответить на все вопросы", "Вы не ответили на вопрос №2", "Продолжить тестирование",
                "Да"], unwanted=[ZERO_WIDTH])
-    road.step("Yes goes on at item 2, said with its question", lambda: keys("Return"),
+    road.step("Yes goes on at item 2, said with its question", lambda: window_key("Return"),
               ["Задание 2 из 2", question, option, not_chosen], unwanted=noise)
     road.step("digit 1 on the option that has the focus already: said as chosen", lambda: keys("1"),
               [option, chosen])
@@ -499,6 +585,16 @@ def walk_the_road(road):
     road.step("Ctrl+Tab says the tab it goes to", lambda: keys("ctrl+Tab"),
               ["Вкладка", "Задание 1 из 2"])
     road.step("F2: everything answered", lambda: keys("F2"), ["Отвечено всего: 18 из 18"])
+    # The tab bar, before "Выход" in the order of Tab: its own name, then its
+    # current tab; the arrows change the tab.
+    road.press_until("shift+Tab", "Выход нажимаемая кнопка")
+    road.step("Shift+Tab to the tab bar: «Группы тестов», then the current tab", lambda: keys("shift+Tab"),
+              ["Группы тестов", "список вкладок", current_tab], unwanted=noise)
+    road.step("Right on the tab bar: the next tab by its name, then where it leads", lambda: keys("Right"),
+              [lambda: current_tab() + " вкладка", lambda: "Вкладка " + current_tab(), "Задание 1 из 2", question],
+              unwanted=["Группы тестов"])
+    road.step("Left: back to the first tab", lambda: keys("Left"),
+              [lambda: current_tab() + " вкладка", lambda: "Вкладка " + current_tab(), "Задание 1 из 2"])
     # The lists of the tab: their entry said on the way in and when the keys
     # change it.
     road.step("Ctrl+Tab to the tab of several tests", lambda: keys("ctrl+Tab"), ["Вкладка", "Тест", "Задание 1 из 2"])
@@ -510,13 +606,46 @@ def walk_the_road(road):
               ["Задание 2 из 2", question, "Задание №, 2"], unwanted=["Тест "])
 
     # Leaving with everything answered: the question, the save, its message.
+    auto_saves = road.desktop.files_named(r"Evaluation\.tmp")
+    if not auto_saves:
+        raise Fail("the testing left no auto-save")
     road.press_until("Tab", "Выход нажимаемая кнопка")
-    road.step("Выход asks whether to save", lambda: keys("Return"),
+    road.step("Выход asks whether to save", lambda: window_key("Return"),
               ["Вы ответили на все вопросы", "Сохранить ваши ответы", "Да"])
     road.check_roles("the question box's tree as well")
-    road.step("Yes saves and says so", lambda: keys("Return"), ["Файл с ответами успешно сохранен", "OK"])
-    road.step("OK returns to the main window, empty", lambda: keys("Return"),
+    road.step("Yes saves and says so", lambda: window_key("Return"), ["Файл с ответами успешно сохранен", "OK"])
+    road.step("OK returns to the main window, empty", lambda: window_key("Return"),
               ["Аттестация педагогических работников", "Фамилия"])
+
+    # The next start finds unsaved answers of several persons (the file
+    # just saved, with two more persons): the question names them, the
+    # person choice reads its explanation once and each line as the arrows
+    # reach it, Enter takes the person into the main window.
+    saved = road.desktop.files_named(r".*\.xml")
+    if not saved:
+        raise Fail("the save left no answer file")
+    contents, persons, lines = several_persons(saved[0])
+    keys("alt+F4")
+    if not road.desktop.program_ended(20):
+        raise Fail("Alt+F4 did not end the program")
+    with open(auto_saves[0], "w", encoding="utf-8", newline="") as auto_save:
+        auto_save.write(contents)
+    road.step("the next start: the splash", road.desktop.run_program,
+              ["Аттестация педагогических работников", "Для начала работы нажмите любую клавишу"])
+    road.step("a key: unsaved answers found, their persons named", lambda: window_key("space"),
+              ["Обнаружены несохраненные ответы"] + ["Аттестуемый: %s %s %s" % p[:3] for p in persons] + ["Да"])
+    road.step("Yes opens the person choice: its title and explanation once, then the list", lambda: window_key("Return"),
+              ["Выбор аттестуемого", CHOICE_INSTRUCTION, "Аттестуемые", "Список"], once=[CHOICE_INSTRUCTION],
+              unwanted=noise)
+    road.step("Down reads the first person's line", lambda: keys("Down"), [lines[0]], unwanted=[lines[1], lines[2]])
+    road.step("Down: the second person", lambda: keys("Down"), [lines[1]], unwanted=[lines[0], lines[2]])
+    road.step("Down: the third person", lambda: keys("Down"), [lines[2]], unwanted=[lines[1]])
+    road.step("Up: back to the second", lambda: keys("Up"), [lines[1]], unwanted=[lines[2]])
+    # Her last name whole: Qt's own edit had Orca drop its last letter.
+    road.step("Enter takes her: the main window with her last name", lambda: window_key("Return"),
+              ["Аттестация педагогических работников", "Фамилия", "| %s." % persons[1][0]],
+              unwanted=["Выбор аттестуемого"])
+    road.step("Tab: her first name", lambda: keys("Tab"), ["Имя", persons[1][1]])
 
 
 def main():
