@@ -10,25 +10,36 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-"$root/build"}
 bench="$build/bench/answerfile/answerfile-bench"
-runs=${RUNS:-5}
+runs=${RUNS:-9}
 for tool in "$bench" /usr/bin/time xmllint; do
     command -v "$tool" >/dev/null 2>&1 || { echo "run.sh: $tool is missing (scripts/build.sh, scripts/setup.sh bench)" >&2; exit 2; }
 done
 work=$(mktemp -d "${TMPDIR:-/tmp}/answerfile-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# Best wall time of $runs runs in milliseconds, and the peak memory of the
-# last run in kilobytes: "MS KB".
+# One timed run of a command: "MS KB", its wall time in milliseconds and its
+# peak memory in kilobytes.
+timed() {
+    start=$(date +%s%N)
+    /usr/bin/time -f "%M" -o "$work/time" "$@" >/dev/null
+    end=$(date +%s%N)
+    echo "$(( (end - start) / 1000000 )) $(cat "$work/time")"
+}
+
+# The median and range of a list of numbers: "MEDIAN MIN MAX".
+median_range() {
+    tr ' ' '\n' | sort -n | awk '{ v[NR] = $1 } END { printf "%d %d %d", v[int((NR + 1) / 2)], v[1], v[NR] }'
+}
+
+# Wall time of a whole-process run, best of $runs; used for writing.
 measure() {
     best=""
     for _ in $(seq "$runs"); do
-        start=$(date +%s%N)
-        /usr/bin/time -f "%M" -o "$work/time" "$@" >/dev/null
-        end=$(date +%s%N)
-        ms=$(( (end - start) / 1000000 ))
-        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+        set -- $(timed "$@")
+        if [ -z "$best" ] || [ "$1" -lt "$best" ]; then best=$1; fi
+        kb=$2
     done
-    echo "$best $(cat "$work/time")"
+    echo "$best $kb"
 }
 
 for count in 1 100 10000; do
@@ -38,23 +49,32 @@ xmllint --noout "$work/persons-10000.xml"
 "$bench" read "$work/persons-10000.xml" | grep -q '^10000 persons'
 
 base=""
-printf '%-9s %11s %13s %13s %9s %16s %13s\n' persons "file bytes" "program ms" "xmllint ms" ratio "program peak KB" "xmllint KB"
+# The program and xmllint by turns, $runs times each, so that both meet the
+# same moments of a busy machine; medians and their ranges.
+printf '%-9s %11s %22s %22s %7s %16s %11s\n' persons "file bytes" "program ms (range)" "xmllint ms (range)" ratio "program peak KB" "xmllint KB"
 for count in 1 100 10000; do
     file="$work/persons-$count.xml"
     size=$(stat -c %s "$file")
-    set -- $(measure "$bench" read "$file")
-    program_ms=$1 program_kb=$2
-    set -- $(measure xmllint --noout "$file")
-    xmllint_ms=$1 xmllint_kb=$2
+    program_times="" xmllint_times=""
+    for _ in $(seq "$runs"); do
+        set -- $(timed "$bench" read "$file")
+        program_times="$program_times $1" program_kb=$2
+        set -- $(timed xmllint --noout "$file")
+        xmllint_times="$xmllint_times $1" xmllint_kb=$2
+    done
+    set -- $(echo $program_times | median_range)
+    program_ms=$1 program_range="$2-$3"
+    set -- $(echo $xmllint_times | median_range)
+    xmllint_ms=$1 xmllint_range="$2-$3"
     [ -z "$base" ] && base=$program_kb
     ratio=$(awk -v a="$program_ms" -v b="$xmllint_ms" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
-    printf '%-9s %11s %13s %13s %9s %16s %13s\n' "$count" "$size" "$program_ms" "$xmllint_ms" "$ratio" "$program_kb" "$xmllint_kb"
+    printf '%-9s %11s %22s %22s %7s %16s %11s\n' "$count" "$size" "$program_ms ($program_range)" "$xmllint_ms ($xmllint_range)" "$ratio" "$program_kb" "$xmllint_kb"
     last_size=$size last_kb=$program_kb last_ratio=$ratio
 done
 
 growth=$(( (last_kb - base) * 1024 ))
 echo "peak memory growth from 1 to 10,000 persons: $growth bytes, $(awk -v g="$growth" -v s="$last_size" 'BEGIN { printf "%.2f", g / s }') times the file size"
-echo "reading 10,000 persons takes $last_ratio times as long as xmllint --noout"
+echo "reading 10,000 persons takes $last_ratio times as long as xmllint --noout (medians of $runs interleaved runs)"
 
 # The reader against the least any reader on Qt's parser does (every token
 # scanned), in one process by turns; exits 3 when the goal is missed.
