@@ -33,11 +33,11 @@ median_range() {
 
 # Wall time of a whole-process run, best of $runs; used for writing.
 measure() {
-    best=""
+    best="" kb=""
     for _ in $(seq "$runs"); do
-        set -- $(timed "$@")
-        if [ -z "$best" ] || [ "$1" -lt "$best" ]; then best=$1; fi
-        kb=$2
+        result=$(timed "$@")
+        ms=${result%% *} kb=${result#* }
+        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
     done
     echo "$best $kb"
 }
