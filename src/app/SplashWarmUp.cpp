@@ -6,10 +6,10 @@
 
 namespace {
 
-// Qt for Windows is not safe to read its font database or decode the
-// pictures on a second thread while the GUI thread starts up: the program
-// crashed on the warm-up's thread in about one start of three under wine.
-// There the GUI thread does both itself, as before.
+// Under wine the program crashed on a warm-up thread in about one start of
+// three, and still now and then with the fonts left to the GUI thread; the
+// cause in Qt for Windows or its MinGW run-time was not found. There the
+// GUI thread reads the fonts and decodes the pictures itself, as before.
 #ifdef Q_OS_WIN
 constexpr std::launch WarmUpLaunch = std::launch::deferred;
 #else
