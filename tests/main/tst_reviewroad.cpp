@@ -101,19 +101,7 @@ struct Program
         return nullptr;
     }
     // Chooses the first option of every button set of the item shown.
-    void answerShown()
-    {
-        TTestFrame* frame = shownFrame();
-        for (int pass = 0; pass < 2; ++pass) {
-            QList<QWidget*> sets;
-            for (auto* button : frame->findChildren<QRadioButton*>()) {
-                if (!button->isVisible() || !button->isEnabled() || sets.contains(button->parentWidget()))
-                    continue;
-                sets << button->parentWidget();
-                QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-            }
-        }
-    }
+    void answerShown() { ClickFirstOptionOfEverySet(shownFrame()); }
     void next() { QTest::mouseClick(test<QPushButton>("NextButton"), Qt::LeftButton); }
     void markShown() { QTest::mouseClick(onTab<QCheckBox>("ReturnLaterBox"), Qt::LeftButton); }
 };

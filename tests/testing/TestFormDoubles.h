@@ -10,6 +10,7 @@
 #include "TestBaseFrame.h"
 #include "TestFormHost.h"
 #include "TestUnit.h"
+#include "UserInput.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -249,16 +250,7 @@ inline void AnswerWithTheMouse(QWidget* frame)
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(list->item(0)).center());
     }
-    // Twice: a strength may only be taken once a phrase is chosen.
-    for (int pass = 0; pass < 2; ++pass) {
-        QList<QWidget*> sets;
-        for (auto* button : frame->findChildren<QRadioButton*>()) {
-            if (!button->isVisible() || !button->isEnabled() || sets.contains(button->parentWidget()))
-                continue;
-            sets << button->parentWidget();
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-        }
-    }
+    ClickFirstOptionOfEverySet(frame);
 }
 
 // What the testing-window tests start from: the scripted dialogs, a fake
