@@ -97,30 +97,36 @@ stop() {
     rm -f "$TMPDIR/Evaluation.tmp"
 }
 
-# Microseconds from launch to the first paint the program reports.
+# The programs' reports come through a pipe held open here, so that the
+# benchmark waits for them without polling: on two busy cores a loop that
+# looks at a file every few milliseconds takes a share of the very
+# processors being measured, and more of it the longer a program takes.
+mkfifo "$sandbox/paint.fifo"
+exec 3<>"$sandbox/paint.fifo"
+
+# Microseconds from launch to the first paint the program reports, and the
+# processor time it had used by then.
 time_to_paint() {
-    : >"$sandbox/paint.out"
     start=$(date +%s%N)
-    "$1" >"$sandbox/paint.out" 2>>"$sandbox/program.log" &
+    "$1" >"$sandbox/paint.fifo" 2>>"$sandbox/program.log" &
     running=$!
-    tries=0
-    until grep -q '^first-paint ' "$sandbox/paint.out"; do
-        tries=$((tries + 1))
-        if [ "$tries" -gt 2000 ] || ! kill -0 "$running" 2>/dev/null; then
-            echo "run.sh: $1 reported no first paint; its output:" >&2
-            tail -n 20 "$sandbox/program.log" >&2
-            exit 1
-        fi
-        sleep 0.005
-    done
-    painted=$(awk '/^first-paint / { print $2; exit }' "$sandbox/paint.out")
+    report=$(timeout 30 head -n 1 <&3) || report=""
+    case $report in
+    "first-paint "*) ;;
+    *)
+        echo "run.sh: $1 reported no first paint; its output:" >&2
+        tail -n 20 "$sandbox/program.log" >&2
+        exit 1
+        ;;
+    esac
     stop
-    echo $(((painted - start) / 1000))
+    set -- $report
+    echo "$((($2 - start) / 1000)) $4"
 }
 
-# "median first-quartile third-quartile" of the numbers on standard input.
+# "median first-quartile third-quartile" of column $1 of standard input.
 quartiles() {
-    sort -n | awk '
+    awk -v c="$1" '{ print $c }' | sort -n | awk '
         function at(q,   i, f) { i = 1 + q * (NR - 1); f = int(i); return v[f] + (i - f) * (v[f + 1] - v[f]) }
         { v[NR] = $1 }
         END { v[NR + 1] = v[NR]; printf "%d %d %d\n", at(0.5), at(0.25), at(0.75) }'
@@ -137,10 +143,12 @@ while [ "$i" -lt "$runs" ]; do
     time_to_paint "$program" >>"$sandbox/program.times"
     i=$((i + 1))
 done
-set -- $(quartiles <"$sandbox/bare.times")
+set -- $(quartiles 1 <"$sandbox/bare.times")
 bare_us=$1 bare_q1=$2 bare_q3=$3
-set -- $(quartiles <"$sandbox/program.times")
+set -- $(quartiles 1 <"$sandbox/program.times")
 program_us=$1 program_q1=$2 program_q3=$3
+bare_cpu=$(quartiles 2 <"$sandbox/bare.times" | cut -d' ' -f1)
+program_cpu=$(quartiles 2 <"$sandbox/program.times" | cut -d' ' -f1)
 
 vmhwm_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 
@@ -159,13 +167,14 @@ sleep 0.5
 program_kb=$(vmhwm_kb "$running")
 stop
 
-awk -v runs="$runs" -v p="$program_us" -v b="$bare_us" -v pk="$program_kb" -v bk="$bare_kb" \
+awk -v runs="$runs" -v p="$program_us" -v b="$bare_us" -v pc="$program_cpu" -v bc="$bare_cpu" -v pk="$program_kb" -v bk="$bare_kb" \
     -v p1="$program_q1" -v p3="$program_q3" -v b1="$bare_q1" -v b3="$bare_q3" 'BEGIN {
     ratio = p / b
     limit = 1.3 * bk + 20 * 1024
     printf "start-up to the first paint, %d interleaved runs each, median (quartiles):\n", runs
     printf "  program %.1f ms (%.1f-%.1f), bare window with one line %.1f ms (%.1f-%.1f)\n", p / 1000, p1 / 1000, p3 / 1000, b / 1000, b1 / 1000, b3 / 1000
     printf "  ratio %.2f (goal at most 1.10)\n", ratio
+    printf "  processor time of all threads to the first paint, median: program %.1f ms, bare window %.1f ms (%.2f)\n", pc / 1000, bc / 1000, pc / bc
     printf "peak memory (VmHWM):\n"
     printf "  program with a testing under way %.1f MB, bare window %.1f MB, limit %.1f MB\n", pk / 1024, bk / 1024, limit / 1024
     failed = 0

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 
@@ -25,7 +27,13 @@ bool FirstPaintReport::eventFilter(QObject* watched, QEvent* event)
 void FirstPaintReport::Report()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::printf("first-paint %lld\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    // The processor time of every thread so far: on busy cores the wait
+    // for the first paint grows with it rather than with the wall time.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto microseconds = [](const timeval& t) { return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_usec; };
+    std::printf("first-paint %lld cpu %lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                microseconds(usage.ru_utime) + microseconds(usage.ru_stime));
     std::fflush(stdout);
 }

@@ -7,8 +7,9 @@ class QWidget;
 // For the start-up benchmark only (built with ATTESTATION_REPORT_FIRST_PAINT):
 // once the window has been painted for the first time and the picture
 // handed to the display, writes "first-paint <nanoseconds since the epoch>"
-// to the standard output, so that the benchmark can take it against the
-// moment it launched the program.
+// and the processor time used so far ("cpu <microseconds>") to the standard
+// output, so that the benchmark can take it against the moment it launched
+// the program.
 class FirstPaintReport : public QObject
 {
     Q_OBJECT
