@@ -31,7 +31,9 @@ void FirstPaintReport::Report()
     // for the first paint grows with it rather than with the wall time.
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto microseconds = [](const timeval& t) { return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_usec; };
+    const auto microseconds = [](const timeval& t) {
+        return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_usec;
+    };
     std::printf("first-paint %lld cpu %lld\n",
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
                 microseconds(usage.ru_utime) + microseconds(usage.ru_stime));
