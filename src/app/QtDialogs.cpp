@@ -306,6 +306,10 @@ std::unique_ptr<QMessageBox> CreateReceiptBox(QWidget* parent, const QString& te
 void InstallRussianLocale()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+}
+
+void InstallToolkitTranslations()
+{
     auto* toolkitTexts = new QTranslator(QCoreApplication::instance());
     if (toolkitTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

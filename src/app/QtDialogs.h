@@ -45,10 +45,16 @@ std::unique_ptr<QFileDialog> CreateOpenDialog(QWidget* parent, const QString& fi
 std::unique_ptr<QFileDialog> CreateSaveDialog(QWidget* parent, const QString& presetFileName,
                                               const QString& filter, const QString& startFolder = QString());
 
-// The program's locale is Russian whatever the system's, and so are the
-// toolkit's own texts (the file dialogs, the edits' context menus) where its
-// translation is installed. Call once the application exists.
+// The program's locale is Russian whatever the system's. Qt's default
+// locale may be changed only while no other thread runs, since every thread
+// copies it (each read of a resource does): call this before the first
+// thread is started; it needs no application.
 void InstallRussianLocale();
+
+// The toolkit's own texts (the file dialogs, the edits' context menus) in
+// Russian, where its translation is installed. Call once the application
+// exists, after InstallRussianLocale.
+void InstallToolkitTranslations();
 
 // The window a box or dialog belongs to: the active one, else the one on
 // screen (right after another box closes, none is active yet).

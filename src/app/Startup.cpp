@@ -164,6 +164,9 @@ bool GoesOnAsTheOnlyCopy(SingleInstance& guard)
 
 int RunProgram(int& argc, char** argv)
 {
+    // Every text of the program is Russian, whatever the system's language;
+    // the locale is set while this is the only thread.
+    InstallRussianLocale();
     // The item banks need nothing of the toolkit: they are read on a thread
     // of their own while the toolkit connects to the display. Qt takes the
     // first thread that asks for its thread data as the main thread, so
@@ -175,8 +178,7 @@ int RunProgram(int& argc, char** argv)
     InstallFontSubstitutions();
     InstallProgramFace();
     InstallProgramStyle();
-    // Every text of the program is Russian, whatever the system's language.
-    InstallRussianLocale();
+    InstallToolkitTranslations();
     QtDialogs dialogs;
     InstallDialogs(&dialogs);
     SingleInstance guard(RaiseShownWindow);

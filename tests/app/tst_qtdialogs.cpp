@@ -41,6 +41,7 @@ private slots:
         // As the program does, whatever the machine's language (the tests
         // run with none set).
         InstallRussianLocale();
+        InstallToolkitTranslations();
         InstallProgramFace();
     }
 

@@ -119,6 +119,7 @@ void ShootDialog(QWidget* dialog, const QString& name)
 
 int main(int argc, char* argv[])
 {
+    InstallRussianLocale();
     QApplication application(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: screenshots <folder> <prefix>\n");
@@ -129,7 +130,7 @@ int main(int argc, char* argv[])
     InstallFontSubstitutions();
     InstallProgramFace();
     InstallProgramStyle();
-    InstallRussianLocale();
+    InstallToolkitTranslations();
     QtDialogs dialogs;
     InstallDialogs(&dialogs);
     const QString failure = LoadItemBanks();
