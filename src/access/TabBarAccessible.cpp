@@ -158,7 +158,7 @@ public:
     {
         if (kind != QAccessible::Name)
             return QAccessibleWidget::text(kind);
-        const QString own = widget()->accessibleName();
+        QString own = widget()->accessibleName();
         if (!own.isEmpty() || bar()->currentIndex() < 0)
             return own;
         return TabName(bar(), bar()->currentIndex());
