@@ -162,8 +162,16 @@ bool GoesOnAsTheOnlyCopy(SingleInstance& guard)
     return true;
 }
 
+void KeepRegularExpressionsInterpreted()
+{
+#ifdef Q_OS_WIN
+    qputenv("QT_ENABLE_REGEXP_JIT", "0");
+#endif
+}
+
 int RunProgram(int& argc, char** argv)
 {
+    KeepRegularExpressionsInterpreted();
     // Every text of the program is Russian, whatever the system's language;
     // the locale is set while this is the only thread.
     InstallRussianLocale();

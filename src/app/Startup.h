@@ -45,6 +45,14 @@ private:
     std::unique_ptr<SplashHandOver> handOver;
 };
 
+// Qt's regular expressions keep a thread-local stack for their compiled
+// (JIT) matching, and with MinGW that stack's release as a thread ends
+// crashed the program (seen under wine: the splash warm-up's font thread,
+// in 11 starts of 12). On Windows they are matched interpreted instead,
+// which keeps no such stack; the program's patterns are short. Qt reads the
+// choice once, before the first pattern is compiled: call this first.
+void KeepRegularExpressionsInterpreted();
+
 // The whole run of the program: the toolkit, the dialog seam, the guard
 // against a second copy, the item banks and the catalogue, the windows with
 // only the splash shown, and the message loop. Returns the program's exit

@@ -1,6 +1,7 @@
 #include "AboutUnit.h"
 #include "ProgramTest.h"
 #include "SplashWarmUp.h"
+#include "Startup.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -41,6 +42,10 @@ private slots:
         QCOMPARE(AppIcon().pixmap(128, 128).toImage(), ownIcon128);
     }
 };
+
+// As the program does before anything else; without it the warm-up's font
+// thread crashed as it ended under wine.
+[[maybe_unused]] const bool RegularExpressionsInterpreted = (KeepRegularExpressionsInterpreted(), true);
 
 PROGRAM_TEST_MAIN(SplashWarmUpTest)
 #include "tst_splashwarmup.moc"
