@@ -82,28 +82,39 @@ private:
     {
         Temporary = root.filePath("tmp");
         if (kind == TTemporary::Shared) {
-            if (!MakeSharedFolder(Temporary))
-                return Fail("the shared temporary folder could not be made");
-        } else {
-            if (!QDir().mkpath(Temporary))
-                return Fail("the temporary folder could not be made");
-            temporaryMount = std::make_unique<TMountedFolder>(Temporary, 1 << 20);
-            if (!temporaryMount->Mounted())
-                return Skip(temporaryMount->Reason());
-            if (::chmod(QFile::encodeName(Temporary).constData(), 0700) != 0)
-                return Fail("the temporary folder could not be closed");
+            if (!MakeSharedFolder(Temporary)) {
+                Fail(QStringLiteral("the shared temporary folder could not be made"));
+                return;
+            }
+        } else if (!MountPrivate(Temporary, 1 << 20, temporaryMount,
+                                 QStringLiteral("the temporary folder"))) {
+            return;
         }
         temporaryFolder = std::make_unique<TTemporaryFolderOverride>(Temporary);
-        if (!QDir().mkpath(Own))
-            return Fail("the own folder could not be made");
-        mount = std::make_unique<TMountedFolder>(Own, 128 << 10);
-        if (!mount->Mounted())
-            return Skip(mount->Reason());
-        // As the program leaves its own folder: the user's alone.
-        if (::chmod(QFile::encodeName(Own).constData(), 0700) != 0)
-            return Fail("the own folder could not be closed");
+        MountPrivate(Own, 128 << 10, mount, QStringLiteral("the own folder"));
     }
-    void Fail(const char* step) { fault = QString::fromLatin1(step); }
+    // Makes folder, mounts a file system of the given size on it and leaves
+    // it to the user alone, as the program leaves its own folder; false
+    // where a step failed (Fault) or mounting is not possible (Reason).
+    bool MountPrivate(const QString& folder, qint64 bytes, std::unique_ptr<TMountedFolder>& mounted,
+                      const QString& name)
+    {
+        if (!QDir().mkpath(folder))
+            return Fail(name + QStringLiteral(" could not be made"));
+        mounted = std::make_unique<TMountedFolder>(folder, bytes);
+        if (!mounted->Mounted()) {
+            Skip(mounted->Reason());
+            return false;
+        }
+        if (::chmod(QFile::encodeName(folder).constData(), 0700) != 0)
+            return Fail(name + QStringLiteral(" could not be closed"));
+        return true;
+    }
+    bool Fail(const QString& step)
+    {
+        fault = step;
+        return false;
+    }
     void Skip(const QString& why) { reason = why; }
 
     // Unmounted and put back in the reverse order of their making.
