@@ -117,14 +117,18 @@ qsizetype ScanTokens(const QString& path)
     return xml.hasError() ? -1 : elements;
 }
 
+// The value at quantile q of sorted values.
+template <typename T> T At(const std::vector<T>& sorted, double q)
+{
+    return sorted[static_cast<size_t>(q * double(sorted.size() - 1))];
+}
+
 // Median and quartiles, in milliseconds, of nanosecond times.
 void PrintSpread(const char* what, std::vector<qint64> times)
 {
     std::sort(times.begin(), times.end());
-    const auto at = [&times](double q) {
-        return times[static_cast<size_t>(q * double(times.size() - 1))] / 1e6;
-    };
-    std::printf("%s: median %.2f ms (quartiles %.2f-%.2f)\n", what, at(0.5), at(0.25), at(0.75));
+    std::printf("%s: median %.2f ms (quartiles %.2f-%.2f)\n", what, At(times, 0.5) / 1e6,
+                At(times, 0.25) / 1e6, At(times, 0.75) / 1e6);
 }
 
 int VersusScan(const QString& path, int runs)
@@ -149,11 +153,19 @@ int VersusScan(const QString& path, int runs)
     }
     PrintSpread("the program's reader", reader);
     PrintSpread("Qt's token scan", scan);
-    std::sort(reader.begin(), reader.end());
-    std::sort(scan.begin(), scan.end());
-    const double ratio = double(reader[reader.size() / 2]) / double(scan[scan.size() / 2]);
-    std::printf("reading takes %.2f times as long as Qt's token scan (goal at most 1.25: %s)\n", ratio,
-                ratio <= 1.25 ? "met" : "missed");
+    // Each read is set against the scan right after it. The speed of this
+    // virtual machine moves in steps that last a few runs; a median taken
+    // of each side apart may come from different steps (seen: 0.91 from
+    // the medians of a set whose pairs gave 1.15, quartiles 1.13-1.18),
+    // while the two runs of a pair share theirs.
+    std::vector<double> ratios;
+    for (size_t run = 0; run < reader.size(); ++run)
+        ratios.push_back(double(reader[run]) / double(scan[run]));
+    std::sort(ratios.begin(), ratios.end());
+    const double ratio = At(ratios, 0.5);
+    std::printf("reading takes %.2f times as long as Qt's token scan, median of %d pairs of runs (quartiles "
+                "%.2f-%.2f; goal at most 1.25: %s)\n",
+                ratio, runs, At(ratios, 0.25), At(ratios, 0.75), ratio <= 1.25 ? "met" : "missed");
     return ratio <= 1.25 ? 0 : 3;
 }
 

@@ -55,26 +55,29 @@ printf '%-9s %11s %22s %22s %7s %16s %11s\n' persons "file bytes" "program ms (r
 for count in 1 100 10000; do
     file="$work/persons-$count.xml"
     size=$(stat -c %s "$file")
-    program_times="" xmllint_times=""
+    program_times="" xmllint_times="" ratios=""
     for _ in $(seq "$runs"); do
         set -- $(timed "$bench" read "$file")
-        program_times="$program_times $1" program_kb=$2
+        program_times="$program_times $1" program_kb=$2 program_ms=$1
         set -- $(timed xmllint --noout "$file")
         xmllint_times="$xmllint_times $1" xmllint_kb=$2
+        # Each run against the one beside it, which met the same moment of
+        # the machine; in thousandths.
+        ratios="$ratios $(awk -v a="$program_ms" -v b="$1" 'BEGIN { printf "%d", (b > 0 ? 1000 * a / b : 0) }')"
     done
     set -- $(echo $program_times | median_range)
     program_ms=$1 program_range="$2-$3"
     set -- $(echo $xmllint_times | median_range)
     xmllint_ms=$1 xmllint_range="$2-$3"
     [ -z "$base" ] && base=$program_kb
-    ratio=$(awk -v a="$program_ms" -v b="$xmllint_ms" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
+    ratio=$(echo $ratios | median_range | awk '{ printf "%.2f", $1 / 1000 }')
     printf '%-9s %11s %22s %22s %7s %16s %11s\n' "$count" "$size" "$program_ms ($program_range)" "$xmllint_ms ($xmllint_range)" "$ratio" "$program_kb" "$xmllint_kb"
     last_size=$size last_kb=$program_kb last_ratio=$ratio
 done
 
 growth=$(( (last_kb - base) * 1024 ))
 echo "peak memory growth from 1 to 10,000 persons: $growth bytes, $(awk -v g="$growth" -v s="$last_size" 'BEGIN { printf "%.2f", g / s }') times the file size"
-echo "reading 10,000 persons takes $last_ratio times as long as xmllint --noout (medians of $runs interleaved runs)"
+echo "reading 10,000 persons takes $last_ratio times as long as xmllint --noout (median of $runs pairs of runs by turns)"
 
 # The reader against the least any reader on Qt's parser does (every token
 # scanned), in one process by turns; exits 3 when the goal is missed.

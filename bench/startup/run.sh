@@ -149,6 +149,13 @@ set -- $(quartiles 1 <"$sandbox/program.times")
 program_us=$1 program_q1=$2 program_q3=$3
 bare_cpu=$(quartiles 2 <"$sandbox/bare.times" | cut -d' ' -f1)
 program_cpu=$(quartiles 2 <"$sandbox/program.times" | cut -d' ' -f1)
+# Each run of the program set against the bare window's run just before it:
+# the speed of a virtual machine moves in steps that last a few runs, and
+# medians taken of each side apart may come from different steps, while the
+# two runs of a pair share theirs. In thousandths.
+set -- $(paste -d' ' "$sandbox/program.times" "$sandbox/bare.times" |
+    awk '{ printf "%d\n", 1000 * $1 / $3 }' | quartiles 1)
+ratio_milli=$1 ratio_q1=$2 ratio_q3=$3
 
 vmhwm_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 
@@ -167,13 +174,13 @@ sleep 0.5
 program_kb=$(vmhwm_kb "$running")
 stop
 
-awk -v runs="$runs" -v p="$program_us" -v b="$bare_us" -v pc="$program_cpu" -v bc="$bare_cpu" -v pk="$program_kb" -v bk="$bare_kb" \
+awk -v runs="$runs" -v p="$program_us" -v b="$bare_us" -v r="$ratio_milli" -v r1="$ratio_q1" -v r3="$ratio_q3" -v pc="$program_cpu" -v bc="$bare_cpu" -v pk="$program_kb" -v bk="$bare_kb" \
     -v p1="$program_q1" -v p3="$program_q3" -v b1="$bare_q1" -v b3="$bare_q3" 'BEGIN {
-    ratio = p / b
+    ratio = r / 1000
     limit = 1.3 * bk + 20 * 1024
     printf "start-up to the first paint, %d interleaved runs each, median (quartiles):\n", runs
     printf "  program %.1f ms (%.1f-%.1f), bare window with one line %.1f ms (%.1f-%.1f)\n", p / 1000, p1 / 1000, p3 / 1000, b / 1000, b1 / 1000, b3 / 1000
-    printf "  ratio %.2f (goal at most 1.10)\n", ratio
+    printf "  ratio %.2f, median of the %d pairs of runs (quartiles %.2f-%.2f; goal at most 1.10)\n", ratio, runs, r1 / 1000, r3 / 1000
     printf "  processor time of all threads to the first paint, median: program %.1f ms, bare window %.1f ms (%.2f)\n", pc / 1000, bc / 1000, pc / bc
     printf "peak memory (VmHWM):\n"
     printf "  program with a testing under way %.1f MB, bare window %.1f MB, limit %.1f MB\n", pk / 1024, bk / 1024, limit / 1024
