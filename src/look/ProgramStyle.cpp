@@ -93,15 +93,20 @@ public:
             return;
         }
         if (element == PE_FrameGroupBox) {
-            // Below the caption, as the style places it: the frame begins
-            // a few pixels under the caption's line.
+            // Below the caption, which every style puts at the box's top:
+            // the frame begins a few pixels under the caption's line. It is
+            // measured from the box's own top, as the frame given may
+            // already start lower (half a caption down in the Windows
+            // styles, which draw the line through the caption's middle).
             const auto* box = qobject_cast<const QGroupBox*>(widget);
             const bool bare = box && !box->isCheckable() && box->title().isEmpty();
             const int top = bare ? GroupBoxTopMargin
                                  : std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
                                             option->fontMetrics.height()) +
                                        GroupBoxTopMargin;
-            DrawCrispBorder(painter, option->rect.adjusted(0, top, 0, 0), BorderColour(option->palette));
+            QRect frame = option->rect;
+            frame.setTop((box ? box->rect().top() : frame.top()) + top);
+            DrawCrispBorder(painter, frame, BorderColour(option->palette));
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -148,7 +153,12 @@ private:
 
 } // namespace
 
+QStyle* CreateProgramStyle(const QString& baseStyle)
+{
+    return new ProgramStyle(baseStyle);
+}
+
 void InstallProgramStyle()
 {
-    QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
+    QApplication::setStyle(CreateProgramStyle(QApplication::style()->name()));
 }

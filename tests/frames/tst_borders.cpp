@@ -12,6 +12,7 @@
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTextEdit>
@@ -104,19 +105,42 @@ private slots:
         window->resize(700, 500);
         window->setFont(SansSerifFont(13));
     }
-    void cleanup() { window.reset(); }
+    void cleanup()
+    {
+        window.reset();
+        baseStyle.reset();
+    }
 
+    // Windows' own style is not in these tests' reach there (they run
+    // offscreen, in the Fusion style): its group box is drawn here over the
+    // toolkit's Windows style, which places the frame as Windows' does.
     void everyEdgeIsDrawn_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("rich-text view") << "rich";
-        QTest::newRow("plain text box") << "plain";
-        QTest::newRow("check list") << "list";
-        QTest::newRow("group box") << "group";
+        QTest::addColumn<QString>("base");
+        QTest::newRow("rich-text view") << "rich"
+                                        << "";
+        QTest::newRow("plain text box") << "plain"
+                                        << "";
+        QTest::newRow("check list") << "list"
+                                    << "";
+        QTest::newRow("group box") << "group"
+                                   << "";
+        QTest::newRow("group box, Windows style") << "group"
+                                                  << "Windows";
     }
     void everyEdgeIsDrawn()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, base);
+        if (!base.isEmpty()) {
+            baseStyle.reset(CreateProgramStyle(base));
+            const auto* proxy = qobject_cast<QProxyStyle*>(baseStyle.get());
+            QVERIFY(proxy);
+            const QString made = proxy->baseStyle()->name();
+            QVERIFY2(made.compare(base, Qt::CaseInsensitive) == 0, qPrintable(made));
+            window->setStyle(baseStyle.get());
+        }
         // Odd places and sizes, so that at a fractional scale the edges
         // fall between device pixels.
         const QRect place(17, 23, 401, 123);
@@ -135,6 +159,7 @@ private slots:
             box = list;
         } else {
             box = new QGroupBox(" Варианты ответа: ", window.get());
+            box->setStyle(window->style());
         }
         box->setGeometry(place);
         window->show();
@@ -204,6 +229,7 @@ private slots:
 
 private:
     std::unique_ptr<QWidget> window;
+    std::unique_ptr<QStyle> baseStyle;
 };
 
 int main(int argc, char* argv[])
