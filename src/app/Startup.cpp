@@ -6,7 +6,6 @@
 #include "Commons.h"
 #include "MainUnit.h"
 #include "PersonChoice.h"
-#include "ProgramStyle.h"
 #include "QtDialogs.h"
 #include "SingleInstance.h"
 #include "SplashWarmUp.h"
@@ -183,9 +182,7 @@ int RunProgram(int& argc, char** argv)
     std::future<QString> banks = std::async(std::launch::async, [] { return LoadItemBanks(); });
     QApplication application(argc, argv);
     InstallAccessibleRoles();
-    InstallFontSubstitutions();
-    InstallProgramFace();
-    InstallProgramStyle();
+    InstallProgramLook();
     InstallToolkitTranslations();
     QtDialogs dialogs;
     InstallDialogs(&dialogs);

@@ -1,5 +1,7 @@
 #include "WindowLook.h"
 
+#include "ProgramStyle.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
@@ -76,6 +78,13 @@ void InstallProgramFace()
     QFont face = QApplication::font();
     face.setFamily(QStringLiteral("Tahoma"));
     QApplication::setFont(face);
+}
+
+void InstallProgramLook()
+{
+    InstallFontSubstitutions();
+    InstallProgramStyle();
+    InstallProgramFace();
 }
 
 QFont TahomaFont(int pixelSize)

@@ -13,8 +13,14 @@
 void InstallFontSubstitutions();
 // The same family for what the windows leave to the toolkit (message boxes,
 // file dialogs, hints), so no box speaks in another face than the windows.
-// Call once the application exists, after InstallFontSubstitutions.
+// Call once the application exists, after InstallFontSubstitutions and
+// after the style is set.
 void InstallProgramFace();
+// The fonts, the program's style and its face, in that order: a style set
+// after the face gives the controls it polishes the system's face again
+// (Windows' own style gives a message box's texts and buttons "MS Shell
+// Dlg"). Call once the application exists, before the windows are made.
+void InstallProgramLook();
 
 // "Tahoma" at the given character height in pixels.
 QFont TahomaFont(int pixelSize = 13);

@@ -42,7 +42,7 @@ private slots:
         // run with none set).
         InstallRussianLocale();
         InstallToolkitTranslations();
-        InstallProgramFace();
+        InstallProgramLook();
     }
 
     // The boxes and dialogs are drawn in the family of the windows, not in
@@ -51,11 +51,18 @@ private slots:
     {
         const QString windows = QFontInfo(TahomaFont()).family();
         auto box = CreateMessageBox(nullptr, "Файл с ответами успешно сохранен");
+        // The style gives the controls their fonts when it polishes them.
+        box->ensurePolished();
         auto* label = box->findChild<QLabel*>("qt_msgbox_label");
         QVERIFY(label);
+        // The family asked for, too: where a family is missing, two asked
+        // for may come out as one.
+        QCOMPARE(label->font().family(), TahomaFont().family());
         QCOMPARE(QFontInfo(label->font()).family(), windows);
+        QCOMPARE(box->button(QMessageBox::Ok)->font().family(), TahomaFont().family());
         QCOMPARE(QFontInfo(box->button(QMessageBox::Ok)->font()).family(), windows);
         auto dialog = CreateOpenDialog(nullptr, "Ответы аттестуемого|*.xml");
+        dialog->ensurePolished();
         QCOMPARE(QFontInfo(dialog->findChild<QTreeView*>("treeView")->font()).family(), windows);
     }
 

@@ -10,7 +10,6 @@
 #include "ItemBanks.h"
 #include "MainUnit.h"
 #include "PersonChoice.h"
-#include "ProgramStyle.h"
 #include "QtDialogs.h"
 #include "Startup.h"
 #include "TestBaseFrame.h"
@@ -127,9 +126,7 @@ int main(int argc, char* argv[])
     }
     folder = QString::fromLocal8Bit(argv[1]);
     prefix = QString::fromLocal8Bit(argv[2]);
-    InstallFontSubstitutions();
-    InstallProgramFace();
-    InstallProgramStyle();
+    InstallProgramLook();
     InstallToolkitTranslations();
     QtDialogs dialogs;
     InstallDialogs(&dialogs);
