@@ -118,14 +118,10 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("base");
-        QTest::newRow("rich-text view") << "rich"
-                                        << "";
-        QTest::newRow("plain text box") << "plain"
-                                        << "";
-        QTest::newRow("check list") << "list"
-                                    << "";
-        QTest::newRow("group box") << "group"
-                                   << "";
+        QTest::newRow("rich-text view") << "rich" << QString();
+        QTest::newRow("plain text box") << "plain" << QString();
+        QTest::newRow("check list") << "list" << QString();
+        QTest::newRow("group box") << "group" << QString();
         QTest::newRow("group box, Windows style") << "group"
                                                   << "Windows";
     }
