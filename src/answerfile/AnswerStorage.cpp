@@ -22,7 +22,11 @@ constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner | 
 
 bool FitsAsName(const QString& name)
 {
-    return NativePath(name).size() <= FileSync::MaximumNameLength;
+    // Also in bytes of UTF-8 on Windows: a desktop redirected to a share of
+    // a Linux server (Samba) keeps its names in those, and a longer name is
+    // refused there, or cut (wine).
+    return NativePath(name).size() <= FileSync::MaximumNameLength &&
+           size_t(name.toUtf8().size()) <= FileSync::MaximumNameLength;
 }
 
 WriteResult FolderFailure(const QString& folder, const std::error_code& error)

@@ -52,8 +52,9 @@ WriteResult CreateOwnFolder(const QString& folder);
 // The cleaned organization, ". ", then the cleaned last name, first name and
 // patronymic separated by blanks, then for a copy above 1 " (copy)", and
 // ".xml"; the organization shortened, at a character boundary, as far as
-// the name must be to fit the file systems' limit for a name. The names and
-// ".xml" are never cut.
+// the name must be to fit the file systems' limit for a name (255 bytes of
+// UTF-8, and on Windows 255 UTF-16 units). The names and ".xml" are never
+// cut.
 QString AnswerFileName(const TPersonalData& data, int copy = 1);
 
 // Where the final answer file of a person goes in folder.

@@ -255,9 +255,6 @@ private slots:
     // whole organization in the file stay.
     void longOrganizationIsSaved()
     {
-        if (RunningUnderWine())
-            QSKIP(
-                "wine keeps files in a Linux file system, whose names take 255 bytes, not 255 UTF-16 units");
         QVERIFY(QDir(Desktop()).removeRecursively()); // what earlier cases left
         TProgram program(LongSchoolName);
         program.testing.AutoSaveTimerTimer();
@@ -280,17 +277,10 @@ private slots:
         const QString organization = name.chopped(names.size());
         const QString cleaned = KeepLettersAndDigits(LongSchoolName);
         QVERIFY2(cleaned.startsWith(organization) && organization.size() < cleaned.size(), qPrintable(name));
-        // As long as the limit of 255 allows: one more letter would pass it.
-        // The limit counts bytes of UTF-8 on Linux, UTF-16 units on Windows.
-        const auto length = [](const QString& text) {
-#ifdef Q_OS_WIN
-            return text.size();
-#else
-            return text.toUtf8().size();
-#endif
-        };
-        const qsizetype bytes = length(name);
-        QVERIFY2(bytes <= 255 && bytes + length(cleaned.mid(organization.size(), 1)) > 255,
+        // As long as the limit of 255 bytes of UTF-8 allows (on Windows too,
+        // for a share of a Linux server): one more letter would pass it.
+        const qsizetype bytes = name.toUtf8().size();
+        QVERIFY2(bytes <= 255 && bytes + cleaned.mid(organization.size(), 1).toUtf8().size() > 255,
                  qPrintable(QString::number(bytes)));
         QCOMPARE(FileBytes(folder + u'/' + name), contents);
         QVERIFY(contents.contains(">" + cleaned.toUtf8() + "</organization>"));

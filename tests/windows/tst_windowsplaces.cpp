@@ -95,9 +95,12 @@ private slots:
         QVERIFY(QFileInfo(Local("LOCALAPPDATA") + QStringLiteral("/attestation")).isDir());
     }
 
-    // Windows measures a name in UTF-16 units: a long Cyrillic organization
-    // is cut to exactly 255 of them, names and ".xml" whole.
-    void aLongNameIsCutToTheUnitsWindowsCounts()
+    // A long Cyrillic organization is cut so that the name takes at most
+    // 255 bytes of UTF-8, names and ".xml" whole: a share of a Linux server
+    // (a redirected desktop on Samba) counts those, as does wine, which
+    // made a name of 255 UTF-16 units into 255 bytes cut inside a letter,
+    // with neither the person's names nor ".xml" left.
+    void aLongNameFitsAShareOfALinuxServer()
     {
         TPersonalData data;
         data.LastName = QStringLiteral("Иванов");
@@ -105,10 +108,12 @@ private slots:
         data.Patronymic = QStringLiteral("Иванович");
         data.Organization = QString(300, QChar(u'Ш'));
         const QString name = AnswerStorage::AnswerFileName(data);
-        QCOMPARE(name.size(), 255);
         QVERIFY(name.endsWith(QStringLiteral(". Иванов Иван Иванович.xml")));
-        // 255 UTF-16 units are 484 bytes of UTF-8: more than Linux takes.
-        QVERIFY(name.toUtf8().size() > 255);
+        QVERIFY2(name.toUtf8().size() <= 255 && name.toUtf8().size() >= 254, qPrintable(name));
+        const QString folder = Local("TEMP") + QStringLiteral("/long");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(WriteBytes(folder + u'/' + name, "<persons/>"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{name});
     }
 
     // Whatever the person types, the name holds none of the characters

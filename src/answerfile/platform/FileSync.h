@@ -61,7 +61,8 @@ bool IsLastingFolder(const TNativePath& folder);
 
 // The longest name of one entry that the file systems in use take (ext4,
 // XFS, Btrfs, tmpfs, NTFS, FAT32, exFAT), in the units of TNativePath: 255
-// bytes on POSIX, 255 UTF-16 units on Windows.
+// bytes on POSIX, 255 UTF-16 units on Windows; a share of a Linux server
+// counts 255 bytes of UTF-8 whatever the client.
 inline constexpr std::size_t MaximumNameLength = 255;
 
 } // namespace FileSync
