@@ -77,6 +77,16 @@ void InstallProgramFace()
 {
     QFont face = QApplication::font();
     face.setFamily(QStringLiteral("Tahoma"));
+    // Never smaller than the windows' own text: the system's dialog font
+    // Qt starts from is 8 pt (11 pixels) on Windows. A larger one, set for
+    // older eyes, stays. Reckoned from the screen, not the font database,
+    // which the splash's warm-up reads off this thread.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    const qreal pixels = face.pixelSize() > 0 ? face.pixelSize() : face.pointSizeF() * dpi / 72.0;
+    const int windowsText = TahomaFont().pixelSize();
+    if (pixels < windowsText)
+        face.setPixelSize(windowsText);
     QApplication::setFont(face);
 }
 

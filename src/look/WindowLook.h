@@ -12,7 +12,8 @@
 // the same on every machine.
 void InstallFontSubstitutions();
 // The same family for what the windows leave to the toolkit (message boxes,
-// file dialogs, hints), so no box speaks in another face than the windows.
+// file dialogs, hints), so no box speaks in another face than the windows,
+// at the system's size but never below the windows' 13 pixels.
 // Call once the application exists, after InstallFontSubstitutions and
 // after the style is set.
 void InstallProgramFace();

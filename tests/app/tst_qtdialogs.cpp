@@ -46,7 +46,7 @@ private slots:
     }
 
     // The boxes and dialogs are drawn in the family of the windows, not in
-    // the toolkit's own.
+    // the toolkit's own, and no smaller.
     void everyBoxSpeaksTheWindowsFace()
     {
         const QString windows = QFontInfo(TahomaFont()).family();
@@ -59,6 +59,9 @@ private slots:
         // for may come out as one.
         QCOMPARE(label->font().family(), TahomaFont().family());
         QCOMPARE(QFontInfo(label->font()).family(), windows);
+        // Nor smaller than the windows' text.
+        QVERIFY2(QFontInfo(label->font()).pixelSize() >= QFontInfo(TahomaFont()).pixelSize(),
+                 qPrintable(QString::number(QFontInfo(label->font()).pixelSize())));
         QCOMPARE(box->button(QMessageBox::Ok)->font().family(), TahomaFont().family());
         QCOMPARE(QFontInfo(box->button(QMessageBox::Ok)->font()).family(), windows);
         auto dialog = CreateOpenDialog(nullptr, "Ответы аттестуемого|*.xml");
