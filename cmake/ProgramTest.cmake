@@ -67,9 +67,13 @@ endfunction()
 # displays from the number given on, apart from the other tests' servers),
 # isolated as every test is; the script starts the window manager itself
 # (tests/support/window-manager.sh). X11 under a window manager: Linux's.
+# With a session bus of its own, as a desktop has: without one the toolkit
+# asks the X server for a bus and forks to start one, and under the address
+# sanitizer that child could hang for good on the allocator's lock another
+# thread held, leaving the program waiting with no window.
 function(add_window_manager_test name script display timeout)
     add_test(NAME ${name}
-        COMMAND ${PROGRAM_TEST_RUNNER} env QT_QPA_PLATFORM=xcb
+        COMMAND ${PROGRAM_TEST_RUNNER} env QT_QPA_PLATFORM=xcb dbus-run-session --
             xvfb-run -a -n ${display} -s "-screen 0 1366x768x24" ${script} $<TARGET_FILE:attestation>)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout})
 endfunction()
