@@ -44,6 +44,18 @@ void ShowRange(QScrollBar* bar, int start, int length, int page)
     bar->setValue(value);
 }
 
+// Across, a control wider than the view whose start is in view stays where
+// it is: brought to the view's edge it would push the frame's texts left of
+// it out of view, the first letters of every line (on 1024×768 at 125 %).
+void ShowAcross(QScrollBar* bar, int start, int length, int page)
+{
+    const int margin = TFrameSight::Margin;
+    const bool wider = length + 2 * margin > page;
+    if (wider && start - margin >= bar->value() && start + margin <= bar->value() + page)
+        return;
+    ShowRange(bar, start, length, page);
+}
+
 } // namespace
 
 TFrameSight::TFrameSight(QObject* parent) : QObject(parent)
@@ -101,7 +113,7 @@ void TFrameSight::Reveal(QWidget* widget)
     if (QScrollArea* area = AreaOf(widget)) {
         const QRect place(widget->mapTo(area->widget(), QPoint(0, 0)), widget->size());
         ShowRange(area->verticalScrollBar(), place.top(), place.height(), area->viewport()->height());
-        ShowRange(area->horizontalScrollBar(), place.left(), place.width(), area->viewport()->width());
+        ShowAcross(area->horizontalScrollBar(), place.left(), place.width(), area->viewport()->width());
     }
 }
 

@@ -267,6 +267,44 @@ private slots:
         }
     }
 
+    // Where the frame is wider than the view (1024×768 at 125 %, a logical
+    // 819×614), every item opens at the frame's left edge: no line of its
+    // texts starts left of the view, the first letters cut off.
+    void everyItemOpensAtTheLeftEdge_data()
+    {
+        QTest::addColumn<QString>("kind");
+        BuildCatalogue(ItemBanks());
+        for (const KindPlace& kind : Kinds())
+            QTest::newRow(qPrintable(kind.name)) << kind.name;
+        ClearPositions();
+    }
+    void everyItemOpensAtTheLeftEdge()
+    {
+        QFETCH(QString, kind);
+        KindPlace place;
+        for (const KindPlace& candidate : Kinds()) {
+            if (candidate.name == kind)
+                place = candidate;
+        }
+        open(QStringLiteral("819x614"), place.position);
+        const int items =
+            form->person()->Position->Groups[place.group]->Tests[place.test]->Frame->ItemCount();
+        for (int item = 0; item < items; ++item) {
+            form->Navigate(place.group, place.test, item);
+            QCoreApplication::processEvents();
+            QScrollArea* area = currentArea();
+            for (QLabel* label : currentFrame()->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                const QRect at =
+                    LabelTextRect(label).translated(label->mapTo(area->viewport(), QPoint(0, 0)));
+                QVERIFY2(
+                    at.left() >= 0,
+                    qPrintable(QStringLiteral("item %1: text of %2").arg(item + 1).arg(Describe(label, at))));
+            }
+        }
+    }
+
     // An option picked with a digit comes into view with its focus, also
     // when the person had scrolled away from it.
     void aDigitsPickComesIntoView_data()
