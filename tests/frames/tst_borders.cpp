@@ -135,7 +135,6 @@ private slots:
             QVERIFY(proxy);
             const QString made = proxy->baseStyle()->name();
             QVERIFY2(made.compare(base, Qt::CaseInsensitive) == 0, qPrintable(made));
-            window->setStyle(baseStyle.get());
         }
         // Odd places and sizes, so that at a fractional scale the edges
         // fall between device pixels.
@@ -155,7 +154,8 @@ private slots:
             box = list;
         } else {
             box = new QGroupBox(" Варианты ответа: ", window.get());
-            box->setStyle(window->style());
+            if (baseStyle)
+                box->setStyle(baseStyle.get());
         }
         box->setGeometry(place);
         window->show();

@@ -62,6 +62,19 @@ QString Local(const char* variable)
     return QDir::fromNativeSeparators(qEnvironmentVariable(variable));
 }
 
+// The names in a fresh folder of the temporary folder after a file of that
+// name was written into it: the name itself when the file system took it
+// as it is; what went wrong otherwise.
+QStringList NamesAfterWriting(const QString& folderName, const QString& name)
+{
+    const QString folder = Local("TEMP") + u'/' + folderName;
+    if (!QDir().mkpath(folder))
+        return {QStringLiteral("no folder ") + folder};
+    if (!WriteBytes(folder + u'/' + name, "<persons/>"))
+        return {QStringLiteral("not written: ") + name};
+    return QDir(folder).entryList(QDir::Files);
+}
+
 } // namespace
 
 class WindowsPlacesTest : public QObject
@@ -110,10 +123,7 @@ private slots:
         const QString name = AnswerStorage::AnswerFileName(data);
         QVERIFY(name.endsWith(QStringLiteral(". Иванов Иван Иванович.xml")));
         QVERIFY2(name.toUtf8().size() <= 255 && name.toUtf8().size() >= 254, qPrintable(name));
-        const QString folder = Local("TEMP") + QStringLiteral("/long");
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(WriteBytes(folder + u'/' + name, "<persons/>"));
-        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{name});
+        QCOMPARE(NamesAfterWriting(QStringLiteral("long"), name), QStringList{name});
     }
 
     // Whatever the person types, the name holds none of the characters
@@ -130,10 +140,7 @@ private slots:
         for (const QChar refused : QStringLiteral("<>:\"/\\|?*"))
             QVERIFY2(!name.contains(refused), qPrintable(name));
         QVERIFY(!name.endsWith(u'.') && !name.endsWith(u' '));
-        const QString folder = Local("TEMP") + QStringLiteral("/names");
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(WriteBytes(folder + u'/' + name, "<persons/>"));
-        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{name});
+        QCOMPARE(NamesAfterWriting(QStringLiteral("names"), name), QStringList{name});
     }
 };
 
