@@ -14,6 +14,13 @@ jobs=${ATTESTATION_JOBS:-$(nproc)}
 "$root/scripts/setup.sh"
 cd "$root"
 
+# The three builds and their tests take about 5 GB here and in the temporary
+# folder; short of that, the compiler fails half-way with no word of why.
+free_kb=$(df -Pk "$root" | awk 'NR == 2 { print $4 }')
+if [ "${free_kb:-0}" -lt $((6 * 1024 * 1024)) ]; then
+    echo "warning: $((free_kb / 1024)) MB free on the disk of $root; the builds and tests need about 5 GB" >&2
+fi
+
 echo "== normal build (build/)"
 "$root/scripts/build.sh" default
 ctest --preset default --parallel "$jobs"
