@@ -585,11 +585,18 @@ void TMainForm::LoadButtonClick()
 
 QString TMainForm::AnswerFolderToOpen() const
 {
+    // Before the first save there is no answer folder yet: the desktop it
+    // will be on, else the save dialog's folder, and never the folder the
+    // program was started in (on Windows its own, among its libraries).
     const std::optional<QString> desktop = AnswerStorage::SystemDesktopFolder();
-    if (!desktop)
-        return QString();
-    const QString folder = AnswerStorage::AnswerFolderPath(*desktop);
-    return QFileInfo(folder).isDir() ? folder : QString();
+    if (desktop) {
+        const QString folder = AnswerStorage::AnswerFolderPath(*desktop);
+        if (QFileInfo(folder).isDir())
+            return folder;
+        if (QFileInfo(*desktop).isDir())
+            return *desktop;
+    }
+    return AnswerStorage::SaveDialogFolder();
 }
 
 void TMainForm::ShowPerson(std::unique_ptr<TPerson> person)

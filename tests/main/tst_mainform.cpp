@@ -1642,22 +1642,27 @@ void TestMainForm::loadedNames()
 
 void TestMainForm::loadStartsInAnswerFolder_data()
 {
-    QTest::addColumn<bool>("folderExists");
-    QTest::newRow("answer folder there") << true;
-    QTest::newRow("no answer folder yet") << false;
+    // Which folder is there, and where the open dialog starts: an empty
+    // name would leave it in the working folder, the program's own when
+    // started from a shortcut.
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("answer folder there") << answerFolder() << answerFolder();
+    QTest::newRow("no answer folder yet") << desktop() << desktop();
+    QTest::newRow("no desktop either") << QString() << documents();
 }
 
 void TestMainForm::loadStartsInAnswerFolder()
 {
-    QFETCH(bool, folderExists);
-    if (folderExists)
-        QVERIFY(QDir().mkpath(answerFolder()));
+    QFETCH(QString, made);
+    QFETCH(QString, expected);
+    if (!made.isEmpty())
+        QVERIFY(QDir().mkpath(made));
     Window w;
     w.dialogs.cancelFileDialog();
     QTest::mouseClick(w.button("LoadButton"), Qt::LeftButton);
     QCOMPARE(w.dialogs.texts(ScriptedDialogs::Kind::OpenFile), QStringList{filter});
-    QCOMPARE(w.dialogs.openStartFolders,
-             QStringList{folderExists ? QFileInfo(answerFolder()).absoluteFilePath() : QString()});
+    QCOMPARE(w.dialogs.openStartFolders, QStringList{QFileInfo(expected).absoluteFilePath()});
 }
 
 void TestMainForm::busyWhileLoading()
