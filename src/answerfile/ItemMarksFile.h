@@ -31,6 +31,9 @@ TItemMarks Parse(const QByteArray& contents);
 WriteResult Write(const QString& path, const QByteArray& contents);
 // The marks at path; none when there is no such file or it is not one.
 TItemMarks Read(const QString& path);
+// Removes the file as far as it can, and tells nothing: one left behind is
+// read only beside an auto-save, and every auto-save writes (or removes)
+// the marks with it.
 void Remove(const QString& path);
 
 } // namespace ItemMarksFile

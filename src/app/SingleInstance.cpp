@@ -27,6 +27,8 @@ QString lockFolder()
         folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                  QStringLiteral("/attestation");
 #endif
+    // A folder that cannot be made leaves the lock unavailable, and the
+    // program then starts unguarded rather than not at all (Claim).
     QDir().mkpath(folder);
     return folder;
 }
