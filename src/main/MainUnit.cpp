@@ -590,7 +590,7 @@ QString TMainForm::AnswerFolderToOpen() const
     // program was started in (on Windows its own, among its libraries).
     const std::optional<QString> desktop = AnswerStorage::SystemDesktopFolder();
     if (desktop) {
-        const QString folder = AnswerStorage::AnswerFolderPath(*desktop);
+        QString folder = AnswerStorage::AnswerFolderPath(*desktop);
         if (QFileInfo(folder).isDir())
             return folder;
         if (QFileInfo(*desktop).isDir())
