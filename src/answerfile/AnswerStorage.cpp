@@ -22,11 +22,12 @@ constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner | 
 
 bool FitsAsName(const QString& name)
 {
-    // Also in bytes of UTF-8 on Windows: a desktop redirected to a share of
-    // a Linux server (Samba) keeps its names in those, and a longer name is
-    // refused there, or cut (wine).
-    return NativePath(name).size() <= FileSync::MaximumNameLength &&
-           size_t(name.toUtf8().size()) <= FileSync::MaximumNameLength;
+    // In bytes of UTF-8 on every system: Linux's file systems count those,
+    // and so does a share of a Linux server (Samba) that a Windows desktop
+    // may be redirected to, or wine, which refuses or cuts a longer name. No
+    // character takes fewer bytes of UTF-8 than units of UTF-16, so such a
+    // name is within NTFS's 255 units as well.
+    return size_t(name.toUtf8().size()) <= FileSync::MaximumNameLength;
 }
 
 WriteResult FolderFailure(const QString& folder, const std::error_code& error)

@@ -59,10 +59,10 @@ bool IsPrivateFolder(const TNativePath& folder);
 // is.
 bool IsLastingFolder(const TNativePath& folder);
 
-// The longest name of one entry that the file systems in use take (ext4,
-// XFS, Btrfs, tmpfs, NTFS, FAT32, exFAT), in the units of TNativePath: 255
-// bytes on POSIX, 255 UTF-16 units on Windows; a share of a Linux server
-// counts 255 bytes of UTF-8 whatever the client.
+// The longest name of one entry that the file systems in use take, in bytes
+// of UTF-8: 255 on ext4, XFS, Btrfs and tmpfs, and on a share of a Linux
+// server whatever the client; NTFS, FAT32 and exFAT take 255 UTF-16 units,
+// never fewer than the bytes.
 inline constexpr std::size_t MaximumNameLength = 255;
 
 } // namespace FileSync
