@@ -34,6 +34,8 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 QScreen* ScreenNamed(const QString& name)
@@ -204,6 +206,14 @@ class TestFormSightTest : public QObject
         }
         return kinds;
     }
+    // The place of the kind of that name, as a row names it.
+    static KindPlace KindNamed(const QString& name)
+    {
+        const QList<KindPlace> kinds = Kinds();
+        const auto found = std::find_if(kinds.begin(), kinds.end(),
+                                        [&name](const KindPlace& kind) { return kind.name == name; });
+        return found != kinds.end() ? *found : KindPlace{};
+    }
 
 private slots:
     void initTestCase()
@@ -251,11 +261,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, zoom);
         WindowZoom().SetPercent(zoom);
-        KindPlace place;
-        for (const KindPlace& candidate : Kinds()) {
-            if (candidate.name == kind)
-                place = candidate;
-        }
+        const KindPlace place = KindNamed(kind);
         open(screen, place.position);
         const int items =
             form->person()->Position->Groups[place.group]->Tests[place.test]->Frame->ItemCount();
@@ -281,11 +287,7 @@ private slots:
     void everyItemOpensAtTheLeftEdge()
     {
         QFETCH(QString, kind);
-        KindPlace place;
-        for (const KindPlace& candidate : Kinds()) {
-            if (candidate.name == kind)
-                place = candidate;
-        }
+        const KindPlace place = KindNamed(kind);
         open(QStringLiteral("819x614"), place.position);
         const int items =
             form->person()->Position->Groups[place.group]->Tests[place.test]->Frame->ItemCount();
@@ -322,11 +324,7 @@ private slots:
         QFETCH(int, digit);
         QFETCH(QString, control);
         WindowZoom().SetPercent(200);
-        KindPlace place;
-        for (const KindPlace& candidate : Kinds()) {
-            if (candidate.name == kind)
-                place = candidate;
-        }
+        const KindPlace place = KindNamed(kind);
         open("1093x614", place.position);
         form->Navigate(place.group, place.test, 0);
         QCoreApplication::processEvents();
